@@ -1,5 +1,6 @@
 // ObjectSelecterDesc: making selecters, by class name and from "select:" and
 // "select(<choice>):" meshes.
+#include <algorithm>
 #include <vector>
 
 #include "ferrox/ferrox/Ferrox.h"
@@ -8,6 +9,7 @@
 #include "plugins/Uvesk/ObjectSelecter.h"
 #include "plugins/Uvesk/UveskDescs.h"
 #include "vocore/geometry/VoIPolygon.h"
+#include "vocore/item/VoDescent.h"
 #include "vocore/vocore/VoMaster.h"
 
 VoIItem* ObjectSelecterDesc::Create(VoIBranch* parent) { return new ObjectSelecter(parent); }
@@ -21,14 +23,14 @@ struct SelectMesh {
   bool hasChoice = false;
 };
 
-// The first mesh of the branch's group named in either form.
-SelectMesh NextSelectMesh(VoIBranch* branch) {
+// The first mesh of the branch's group named in either form and not passed over.
+SelectMesh NextSelectMesh(VoIBranch* branch, const std::vector<VoIPolygon*>& passed) {
   VoIBranch::ItemList group;
   branch->GetGroupList(group, VoIPolygon::CLASS_ID);
   SelectMesh found;
   for (VoRefer<VoIItem>& ref : group) {
     VoIPolygon* mesh = ref.Get() ? ref.Get()->IsPolygon() : nullptr;
-    if (!mesh || !mesh->GetParent()) continue;
+    if (!mesh || !mesh->GetParent() || std::find(passed.begin(), passed.end(), mesh) != passed.end()) continue;
     const char* cursor = mesh->GetName();
     if (Frx::Pscanf(cursor, "select:%S", &found.name)) {
       found.mesh = mesh;
@@ -53,10 +55,18 @@ void ObjectSelecterDesc::ImportConstruction(VoIBranch* branch, VoIBranch* /*obje
   // Each round renames or releases one mesh; the bound is a second guard.
   VoIBranch::ItemList start;
   branch->GetGroupList(start, VoIPolygon::CLASS_ID);
+  std::vector<VoIPolygon*> passed;
   for (size_t round = 0; round <= start.size(); ++round) {
-    SelectMesh found = NextSelectMesh(branch);
+    SelectMesh found = NextSelectMesh(branch, passed);
     VoIPolygon* mesh = found.mesh;
     if (!mesh) return;
+    // Without a choice the mesh goes one level down, below its selecter: at
+    // the nesting limit it stays a plain mesh.
+    if (!found.hasChoice && Vo::Depth(mesh) >= VoIBranch::MaxDepth) {
+      Frx::theFerrox.Log("　　メッシュ \"%s\" の階層が深すぎるためオブジェクトセレクタを作れません。\n", mesh->GetName());
+      passed.push_back(mesh);
+      continue;
+    }
     VoIItem* made = master->CreateItem(ClassName(), mesh->GetParent());
     auto* selecter = dynamic_cast<ObjectSelecter*>(made);
     if (!selecter) {
