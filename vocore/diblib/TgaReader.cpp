@@ -40,7 +40,14 @@ bool DecodeRle(ByteReader& in, uint8_t* out, size_t pixelCount, int pixelBytes) 
     if (packet & 0x80) {
       const uint8_t* pixel = in.Take(size_t(pixelBytes));
       if (!pixel) return false;
-      for (size_t i = 0; i < n; ++i) std::memcpy(dst + i * size_t(pixelBytes), pixel, size_t(pixelBytes));
+      // A run is filled by doubling what it has written.
+      const size_t total = n * size_t(pixelBytes);
+      std::memcpy(dst, pixel, size_t(pixelBytes));
+      for (size_t filled = size_t(pixelBytes); filled < total;) {
+        const size_t part = filled < total - filled ? filled : total - filled;
+        std::memcpy(dst + filled, dst, part);
+        filled += part;
+      }
     } else {
       const uint8_t* raw = in.Take(n * size_t(pixelBytes));
       if (!raw) return false;
