@@ -121,6 +121,10 @@ bool ReadBmpMemory(const uint8_t* data, size_t size, DibImage* image, int depthM
 
   if (info.compression == 0) {
     std::memcpy(image->pixels, in.Take(imageBytes), imageBytes);
+    // The fourth byte of a 32-bit pixel is reserved (0 in real files), not
+    // alpha: the picture is opaque.
+    if (info.bitCount == 32)
+      for (size_t i = 3; i < imageBytes; i += 4) image->pixels[i] = 255;
     return true;
   }
   // RLE8 data length comes from the header, bounded by the file.

@@ -1,6 +1,8 @@
 // PPM and PGM files, raw (P6, P5) and text (P3, P2). The header is read line by
 // line as the format's writers lay it out: magic, comments, size, maximum.
-#include <cstdio>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 #include "vocore/diblib/ByteReader.h"
@@ -40,6 +42,18 @@ bool ReadNumber(ByteReader& in, unsigned* value) {
   return true;
 }
 
+// A decimal number as "%d" reads it (leading blanks, a sign), but false for
+// none or one that does not fit an int instead of wrapping.
+bool ParseInt(const char* text, const char** end, int* value) {
+  errno = 0;
+  char* stop = nullptr;
+  const long long v = std::strtoll(text, &stop, 10);
+  if (stop == text || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
+  *value = int(v);
+  *end = stop;
+  return true;
+}
+
 }  // namespace
 
 bool ReadPpmMemory(const uint8_t* data, size_t size, DibImage* image, DibProgressProc progress,
@@ -60,14 +74,15 @@ bool ReadPpmMemory(const uint8_t* data, size_t size, DibImage* image, DibProgres
   } while (line[0] == '#');
   // "%d %d\n": blanks may trail the height, but not a third number (a
   // maximum on the same line would leave the next line to be misread).
-  int width = 0, height = 0, used = 0;
-  if (std::sscanf(line, "%d %d%n", &width, &height, &used) != 2) return false;
-  for (const char* tail = line + used; *tail != '\n'; ++tail)
+  int width = 0, height = 0;
+  const char* tail = line;
+  if (!ParseInt(tail, &tail, &width) || !ParseInt(tail, &tail, &height)) return false;
+  for (; *tail != '\n'; ++tail)
     if (*tail != ' ' && *tail != '\t' && *tail != '\r') return false;
   if (!ReadLine(in, line)) return false;
   // Samples are scaled from the file's maximum; two-byte raw samples are not read.
   int maximum = 0;
-  if (std::sscanf(line, "%d", &maximum) != 1 || maximum < 1 || maximum > 65535) return false;
+  if (!ParseInt(line, &tail, &maximum) || maximum < 1 || maximum > 65535) return false;
   if (raw && maximum > 255) return false;
 
   const int channels = rgb ? 3 : 1;

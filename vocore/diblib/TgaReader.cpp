@@ -40,7 +40,14 @@ bool DecodeRle(ByteReader& in, uint8_t* out, size_t pixelCount, int pixelBytes) 
     if (packet & 0x80) {
       const uint8_t* pixel = in.Take(size_t(pixelBytes));
       if (!pixel) return false;
-      for (size_t i = 0; i < n; ++i) std::memcpy(dst + i * size_t(pixelBytes), pixel, size_t(pixelBytes));
+      // A run is filled by doubling what it has written.
+      const size_t total = n * size_t(pixelBytes);
+      std::memcpy(dst, pixel, size_t(pixelBytes));
+      for (size_t filled = size_t(pixelBytes); filled < total;) {
+        const size_t part = filled < total - filled ? filled : total - filled;
+        std::memcpy(dst + filled, dst, part);
+        filled += part;
+      }
     } else {
       const uint8_t* raw = in.Take(n * size_t(pixelBytes));
       if (!raw) return false;
@@ -110,12 +117,13 @@ bool ReadTgaMemory(const uint8_t* data, size_t size, DibImage* image) {
   const int pixelBytes = h.pixelBits / 8;
   const size_t pixelCount = size_t(width) * size_t(height);
   if (!DibImage::SizeAllowed(width, height, bitCount)) return false;
-  // Uncompressed data must be all there; a run-length image needs at least
-  // one packet byte per 128 pixels.
+  // Uncompressed data must be all there; a run-length packet gives at most
+  // 128 pixels for its header byte and one pixel.
   if (!rle && !in.Has(pixelCount * size_t(pixelBytes))) return false;
-  if (rle && in.Left() < pixelCount / 128) return false;
+  if (rle && in.Left() / size_t(1 + pixelBytes) < (pixelCount + 127) / 128) return false;
 
   const bool topLeft = (h.descriptor & 0x20) != 0;
+  const bool rightToLeft = (h.descriptor & 0x10) != 0;
   if (!image->Create(width, (!rle && topLeft) ? -height : height, bitCount)) return false;
   if (mapped) {
     DibRgbQuad* palette = image->Palette();
@@ -135,12 +143,18 @@ bool ReadTgaMemory(const uint8_t* data, size_t size, DibImage* image) {
     source = in.Take(pixelCount * size_t(pixelBytes));
   }
   for (int32_t r = 0; r < height; ++r) {
-    // File row r is the top row when the origin is top-left, else the bottom row.
+    // File row r is the top row when the origin is top-left, else the bottom
+    // row; its pixels run right to left when the origin is on the right.
     uint8_t* dst = image->pixels + image->Stride() * size_t(rle && topLeft ? height - 1 - r : r);
     const uint8_t* src = source + rowBytes * size_t(r);
     // 32-bit alpha is kept as stored (255 opaque), as every other source
     // reaches 32 bits: inverted, opaque textures would blend as invisible.
-    std::memcpy(dst, src, rowBytes);
+    if (rightToLeft) {
+      const size_t step = size_t(pixelBytes);
+      for (size_t x = 0; x < size_t(width); ++x) std::memcpy(dst + x * step, src + rowBytes - (x + 1) * step, step);
+    } else {
+      std::memcpy(dst, src, rowBytes);
+    }
     if (bitCount == 16) {
       for (int32_t x = 0; x < width; ++x) dst[x * 2 + 1] &= 0x7F;  // attribute bit
     }

@@ -47,4 +47,21 @@ void BM_ReadTgaRle(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadTgaRle);
 
+void BM_ReadIff(benchmark::State& state) {
+  // A 256 x 256 ILBM of 8 planes, ByteRun1: each plane row one run of 32 bytes.
+  std::vector<uint8_t> body;
+  for (int i = 0; i < 256 * 8; ++i) body.insert(body.end(), {225, uint8_t(i * 37)});
+  std::vector<uint8_t> file = {'F', 'O', 'R', 'M', 0, 0, 0, 0, 'I', 'L', 'B', 'M', 'B', 'M', 'H', 'D', 0, 0, 0, 20,
+                               1, 0, 1, 0, 0, 0, 0, 0, 8, 0, 1, 0, 0, 0, 1, 1, 1, 0, 1, 0,
+                               'B', 'O', 'D', 'Y', 0, 0, uint8_t(body.size() >> 8), uint8_t(body.size())};
+  file.insert(file.end(), body.begin(), body.end());
+  const size_t form = file.size() - 8;
+  file[4] = uint8_t(form >> 24), file[5] = uint8_t(form >> 16), file[6] = uint8_t(form >> 8), file[7] = uint8_t(form);
+  for (auto _ : state) {
+    DibImage image;
+    benchmark::DoNotOptimize(ReadIffMemory(file.data(), file.size(), &image));
+  }
+}
+BENCHMARK(BM_ReadIff);
+
 }  // namespace
