@@ -210,7 +210,15 @@ void GlCache::AfterDraw() {
 void GlCache::LoadMatrix(unsigned slot, const Mat4& m) {
   if (slot >= 2 + Units || !Change(matrices_[slot], m)) return;
   GLenum mode = slot == 0 ? GL_PROJECTION : slot == 1 ? GL_MODELVIEW : GL_TEXTURE;
-  if (mode == GL_TEXTURE) SetActive(slot - 2);
+  if (mode == GL_TEXTURE) {
+    // Mesa works out which units have a texture matrix from the matrices
+    // loaded since the last draw alone, and drops the other units' unless
+    // texture state changed too: a change of active unit is such a change.
+    const unsigned unit = slot - 2;
+    if (!Known(activeUnit_) || activeUnit_.value == unit) glActiveTexture(GL_TEXTURE0 + (unit ^ 1));
+    activeUnit_.generation = 0;
+    SetActive(unit);
+  }
   if (Change(matrixMode_, static_cast<unsigned>(mode))) glMatrixMode(mode);
   glLoadMatrixf(m.data());
 }
