@@ -87,7 +87,7 @@ const Byte* Match(const Byte* t, const Byte* p, va_list* args) {
           const float value = ScanNumber::ParseFloat(t);
           if (out) *out = value;
           if (!Converted(t, true)) return nullptr;
-          t = ScanNumber::Skip(t, true);
+          t = ScanNumber::SkipFloat(t);
           if (*t == 0) return nullptr;
           p += 2;
           continue;
