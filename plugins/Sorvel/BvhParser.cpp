@@ -39,7 +39,7 @@ class Parser {
   int TextLine() const {
     const char* q = p_;
     while (q < end_ && IsBlank(*q)) ++q;
-    return 1 + int(std::count(begin_, q, '\n'));
+    return TextLines(begin_).At(q);
   }
 
  private:
@@ -381,7 +381,7 @@ int ParseBvhDocument(const char* text, size_t size, Document& doc, std::string& 
     const char* rest = end;
     while (rest < text + size && (*rest == 0 || IsBlank(*rest))) ++rest;
     if (rest < text + size)
-      doc.skipped.Add(1 + int(std::count(text, end, '\n')),
+      doc.skipped.Add(TextLines(text).At(end),
                       "0 のバイトから後の " + std::to_string(text + size - end) + " バイト");
     return 1;
   }
