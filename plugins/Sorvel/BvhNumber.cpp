@@ -12,10 +12,10 @@ namespace {
 bool IsBlank(char c) { return c >= 1 && c <= 32; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// An exponent at q: "e" or "E", an optional sign and digits. Moves q past it
+// An exponent at q (before end): "e" or "E", an optional sign and digits. Moves q past it
 // and gives its value (saturated far beyond a float's range), or leaves q.
 bool Exponent(const char*& q, const char* end, long long& exponent) {
-  if (q >= end || (*q != 'e' && *q != 'E')) return false;
+  if (*q != 'e' && *q != 'E') return false;
   const char* r = q + 1;
   const bool negative = r < end && *r == '-';
   if (r < end && (*r == '-' || *r == '+')) ++r;
@@ -49,9 +49,10 @@ const char* ScanNumber(const char* q, const char* end, float& value) {
     }
   }
   if (q - digits == (point ? 1 : 0)) return nullptr;
+  // Most numbers end here; an exponent is looked for only where one does not.
   long long exponent = 0;
-  const bool scaled = Exponent(q, end, exponent);
-  if (q < end && !IsBlank(*q)) return nullptr;
+  const bool scaled = q < end && !IsBlank(*q);
+  if (scaled && (!Exponent(q, end, exponent) || (q < end && !IsBlank(*q)))) return nullptr;
   float parsed = 0.0f;
   if (!scaled && count <= 15 && fraction <= 22) {
     // Both exact in a double, so the quotient is the value correctly
