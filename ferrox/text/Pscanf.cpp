@@ -52,10 +52,11 @@ void StoreString(const Byte* from, const Byte* to, char* buffer, int size) {
 }
 
 // A number conversion at t found something: digits to convert, or bytes the cursor
-// moves over. Otherwise " %d %d" would match a Japanese line (whose first byte the
-// end rule accepts) while consuming nothing, and a reader repeating it never ends.
-bool Converted(const Byte* t, bool fraction) {
-  return ScanNumber::Skip(t, fraction) != t || ScanNumber::HasDigits(t, fraction);
+// moves over (to next). Otherwise " %d %d" would match a Japanese line (whose first
+// byte the end rule accepts) while consuming nothing, and a reader repeating it
+// never ends.
+bool Converted(const Byte* t, const Byte* next, bool fraction) {
+  return next != t || ScanNumber::HasDigits(t, fraction);
 }
 
 // Matches the pattern at t; the end of the match, or null.
@@ -76,8 +77,9 @@ const Byte* Match(const Byte* t, const Byte* p, va_list* args) {
           int* out = va_arg(*args, int*);
           const int value = ScanNumber::ParseInt(t);
           if (out) *out = value;
-          if (!Converted(t, false)) return nullptr;
-          t = ScanNumber::Skip(t, false);
+          const Byte* next = ScanNumber::Skip(t, false);
+          if (!Converted(t, next, false)) return nullptr;
+          t = next;
           if (*t == 0) return nullptr;
           p += 2;
           continue;
@@ -86,8 +88,9 @@ const Byte* Match(const Byte* t, const Byte* p, va_list* args) {
           float* out = va_arg(*args, float*);
           const float value = ScanNumber::ParseFloat(t);
           if (out) *out = value;
-          if (!Converted(t, true)) return nullptr;
-          t = ScanNumber::Skip(t, true);
+          const Byte* next = ScanNumber::SkipFloat(t);
+          if (!Converted(t, next, true)) return nullptr;
+          t = next;
           if (*t == 0) return nullptr;
           p += 2;
           continue;

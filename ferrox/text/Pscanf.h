@@ -16,8 +16,10 @@ namespace Frx {
 //   %d %D      int*: optional white space, sign and digits are converted; the cursor
 //   %x %X      then moves over digits and "-" only ("%x" is decimal, as "%d"). Out of
 //              range values saturate. "+5" stores 5 but the cursor stays at "+".
-//   %f %F      float*: as %d, with an optional "." and fraction; no exponent. The
-//              cursor moves over digits, "." and "-".
+//   %f %F      float*: as %d, with an optional "." and fraction, then an optional
+//              exponent ("e" or "E", optional sign, at least one digit). The cursor
+//              moves over digits, "." and "-", and over the exponent when it stops
+//              right at it. Values too large for a float give infinity, too small 0.
 //              Both number forms fail when the text ends right after the number, so a
 //              number must be followed by at least one more byte. They also fail where
 //              there is no number: no digit to convert and no byte for the cursor to

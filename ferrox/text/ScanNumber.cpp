@@ -1,5 +1,6 @@
 #include "ferrox/text/ScanNumber.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <limits>
@@ -17,6 +18,43 @@ const unsigned char* SkipSign(const unsigned char* p, bool& negative) {
   negative = *p == '-';
   if (*p == '-' || *p == '+') ++p;
   return p;
+}
+
+// Past the digits and the optional "." and fraction at p (mantissa), then past an
+// exponent when one follows them: "e" or "E", an optional sign and a digit at least.
+// Without a digit before it an exponent is no part of the number.
+const unsigned char* NumberEnd(const unsigned char* p, const unsigned char*& mantissa) {
+  const unsigned char* start = p;
+  while (IsDigit(*p)) ++p;
+  const bool point = *p == '.';
+  if (point)
+    for (++p; IsDigit(*p);) ++p;
+  mantissa = p;
+  if (p - start == (point ? 1 : 0) || (*p != 'e' && *p != 'E')) return p;
+  const unsigned char* q = p + 1;
+  if (*q == '+' || *q == '-') ++q;
+  if (!IsDigit(*q)) return p;
+  while (IsDigit(*q)) ++q;
+  return q;
+}
+
+// Whether the number of digits [p, mantissa) and exponent [mantissa, end) is 1
+// or more: beyond float's range, that tells infinity from 0.
+bool AtLeastOne(const unsigned char* p, const unsigned char* mantissa, const unsigned char* end) {
+  // The decimal places before the point from the first non-zero digit, or
+  // minus the zeros after the point before it.
+  long long places = 0;
+  while (*p == '0') ++p;
+  for (; IsDigit(*p); ++p) ++places;
+  if (places == 0 && *p == '.')
+    for (++p; *p == '0'; ++p) --places;
+  constexpr long long kCap = 1LL << 40;  // beyond any text's length
+  long long exponent = 0;
+  const unsigned char* q = mantissa + (mantissa < end ? 1 : 0);
+  const bool negative = q < end && *q == '-';
+  if (q < end && (*q == '-' || *q == '+')) ++q;
+  for (; q < end; ++q) exponent = std::min(exponent * 10 + (*q - '0'), kCap);
+  return places + (negative ? -exponent : exponent) > 0;
 }
 
 }  // namespace
@@ -38,19 +76,15 @@ int ParseInt(const unsigned char* text) {
 float ParseFloat(const unsigned char* text) {
   bool negative = false;
   const unsigned char* start = SkipSign(text, negative);
-  const unsigned char* end = start;
-  bool integral = false;  // a non-zero digit before the point
-  while (IsDigit(*end)) integral |= *end++ != '0';
-  if (*end == '.') {
-    ++end;
-    while (IsDigit(*end)) ++end;
-  }
+  const unsigned char* mantissa = nullptr;
+  const unsigned char* end = NumberEnd(start, mantissa);
   float value = 0.0f;
   const auto* first = reinterpret_cast<const char*>(start);
   const auto* last = reinterpret_cast<const char*>(end);
-  const auto result = std::from_chars(first, last, value, std::chars_format::fixed);
+  const auto format = end == mantissa ? std::chars_format::fixed : std::chars_format::general;
+  const auto result = std::from_chars(first, last, value, format);
   if (result.ec == std::errc::result_out_of_range)
-    value = integral ? std::numeric_limits<float>::infinity() : 0.0f;
+    value = AtLeastOne(start, mantissa, end) ? std::numeric_limits<float>::infinity() : 0.0f;
   else if (result.ec != std::errc())
     return 0.0f;  // no digits: no sign either
   return negative ? -value : value;
@@ -59,6 +93,15 @@ float ParseFloat(const unsigned char* text) {
 const unsigned char* Skip(const unsigned char* text, bool fraction) {
   while (IsDigit(*text) || *text == '-' || (fraction && *text == '.')) ++text;
   return text;
+}
+
+const unsigned char* SkipFloat(const unsigned char* text) {
+  const unsigned char* stop = Skip(text, true);
+  if (*stop != 'e' && *stop != 'E') return stop;
+  bool negative = false;
+  const unsigned char* mantissa = nullptr;
+  const unsigned char* end = NumberEnd(SkipSign(text, negative), mantissa);
+  return mantissa == stop ? end : stop;
 }
 
 bool HasDigits(const unsigned char* text, bool fraction) {

@@ -10,11 +10,17 @@ namespace Frx::ScanNumber {
 int ParseInt(const unsigned char* text);
 
 // Decimal float: optional white space, optional sign, digits, optional "." and
-// digits. No exponent; no digits give 0. Values beyond float's range give infinity.
+// digits, then an optional exponent: "e" or "E", an optional sign and at least one
+// digit (an "e" without a digit after it is not part of the number). No digits give
+// 0. Values too large for a float give infinity, values too small for it 0.
 float ParseFloat(const unsigned char* text);
 
 // The cursor move after a conversion: over digits and "-" (and "." with fraction).
 const unsigned char* Skip(const unsigned char* text, bool fraction);
+
+// The cursor move after a float conversion: Skip(text, true), then over the
+// exponent of the number ParseFloat reads when that move stops right at it.
+const unsigned char* SkipFloat(const unsigned char* text);
 
 // Whether the span the conversion reads holds a digit: optional white space and
 // sign, then a digit (or, with fraction, "." and a digit).

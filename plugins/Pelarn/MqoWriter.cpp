@@ -118,7 +118,7 @@ Compose ComposeMqoText(ItemList& items, std::string& out) {
     if (!polygon) continue;
     VoVertex* vertex = polygon->GetVertex();
     VoFace* face = polygon->GetFace();
-    if (!vertex || !face || polygon->IsHide() == 1) continue;
+    if (!vertex || !face || face->count <= 0 || polygon->IsHide() == 1) continue;
     if (vertex->GetNum() > INT_MAX / 12) return Compose::TOO_LARGE;
     AppendFormat(out, "Object \"%s\" {\n", polygon->GetName());
     out += "\tvisible 15\n\tlocking 0\n\tshading 1\n\tfacet 59.5\n\tcolor 0.898 0.498 0.698\n";

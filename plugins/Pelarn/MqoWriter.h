@@ -14,8 +14,9 @@ namespace Mqo {
 
 enum class Compose { DONE, NOTHING, TOO_LARGE };
 
-// The document text for the items (materials and polygons, in list order).
-// NOTHING when no item is a polygon; TOO_LARGE when a polygon has more
+// The document text for the items (materials and polygons, in list order);
+// a hidden polygon, or one without a vertex set or without a face, is left
+// out. NOTHING when no item is a polygon; TOO_LARGE when a polygon has more
 // vertices than a vertex block can count.
 Compose ComposeMqoText(std::list<VoRefer<VoIItem>>& items, std::string& out);
 

@@ -1,7 +1,6 @@
 #include "plugins/Sorvel/BvhParser.h"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +9,7 @@
 
 #include "ferrox/ferrox/Ferrox.h"
 #include "ferrox/string/Pstring.h"
+#include "plugins/Sorvel/BvhNumber.h"
 #include "plugins/Sorvel/BvhRotation.h"
 
 namespace Bvh {
@@ -39,7 +39,7 @@ class Parser {
   int TextLine() const {
     const char* q = p_;
     while (q < end_ && IsBlank(*q)) ++q;
-    return 1 + int(std::count(begin_, q, '\n'));
+    return TextLines(begin_).At(q);
   }
 
  private:
@@ -106,50 +106,9 @@ bool Parser::Keyword(const char* words, bool wholeWord) {
   return true;
 }
 
-// A plain decimal: optional sign, digits with an optional "." and fraction,
-// then a blank or the end. An exponent, a stray letter or a value beyond a
-// float's range is no number, and the cursor stays.
 bool Parser::Number(float& value) {
-  const char* q = p_;
-  while (q < end_ && IsBlank(*q)) ++q;
-  const bool negative = q < end_ && *q == '-';
-  if (q < end_ && (*q == '-' || *q == '+')) ++q;
-  const char* digits = q;
-  // Up to 19 digits gathered exactly; the fraction's length scales them.
-  uint64_t mantissa = 0;
-  int count = 0, fraction = 0;
-  bool point = false;
-  for (; q < end_; ++q) {
-    if (IsDigit(*q)) {
-      if (count < 19) mantissa = mantissa * 10 + uint64_t(*q - '0');
-      count += count > 0 || *q != '0' ? 1 : 0;
-      fraction += point ? 1 : 0;
-    } else if (*q == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  const bool any = q - digits > (point ? 1 : 0);
-  if (!any || !AtTokenEnd(q)) return false;
-  float parsed = 0.0f;
-  if (count <= 15 && fraction <= 22) {
-    // Both exact in a double, so the quotient is the value correctly
-    // rounded to a double (and then to a float).
-    static constexpr double kPowers[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    parsed = float(double(mantissa) / kPowers[fraction]);
-  } else {
-    const auto result = std::from_chars(digits, q, parsed, std::chars_format::fixed);
-    if (result.ec == std::errc::result_out_of_range) {
-      // Too small for a float reads as 0; too large is refused.
-      if (count > fraction) return false;
-      parsed = 0.0f;
-    } else if (result.ec != std::errc() || result.ptr != q) {
-      return false;
-    }
-  }
-  value = negative ? -parsed : parsed;
+  const char* q = ScanNumber(p_, end_, value);
+  if (!q) return false;
   p_ = q;
   return true;
 }
@@ -381,7 +340,7 @@ int ParseBvhDocument(const char* text, size_t size, Document& doc, std::string& 
     const char* rest = end;
     while (rest < text + size && (*rest == 0 || IsBlank(*rest))) ++rest;
     if (rest < text + size)
-      doc.skipped.Add(1 + int(std::count(text, end, '\n')),
+      doc.skipped.Add(TextLines(text).At(end),
                       "0 のバイトから後の " + std::to_string(text + size - end) + " バイト");
     return 1;
   }

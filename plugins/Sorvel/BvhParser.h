@@ -28,7 +28,7 @@ constexpr int kMaxDepth = 128;
 // after the stated frames or after a zero byte, and the keys of a joint that
 // a later joint of the same name replaces.
 // Counts in the text are checked against what follows them and never size an
-// allocation; every number is a plain decimal ("1e-05" is refused).
+// allocation; numbers are decimals, with or without an exponent ("2e-05").
 int ParseBvhDocument(const char* text, size_t size, Document& doc, std::string& error, int* textLine = nullptr);
 
 // The message of a structural fault, naming the reader's source and line.

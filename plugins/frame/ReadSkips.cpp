@@ -1,7 +1,5 @@
 #include "plugins/frame/ReadSkips.h"
 
-#include <algorithm>
-
 #include "ferrox/ferrox/Ferrox.h"
 #include "ferrox/string/Sjis.h"
 
@@ -23,7 +21,9 @@ int TextLines::At(const char* at) {
     from_ = begin_;
     line_ = 1;
   }
-  line_ += int(std::count(from_, at, '\n'));
+  // A line ends at CR, LF or CR LF: an LF right after a CR ends no other line.
+  for (const char* p = from_; p < at; ++p)
+    line_ += *p == '\r' || (*p == '\n' && (p == begin_ || p[-1] != '\r')) ? 1 : 0;
   from_ = at;
   return line_;
 }

@@ -29,7 +29,8 @@ class ReadSkips {
 };
 
 // The line number of positions in one text, asked in any order; positions
-// asked in increasing order cost only the bytes between them.
+// asked in increasing order cost only the bytes between them. Lines end at
+// CR, LF or CR LF, as files from any system end them.
 class TextLines {
  public:
   explicit TextLines(const char* begin) : begin_(begin), from_(begin) {}

@@ -2,6 +2,7 @@
 """Writes the input of every golden case of the BVH plug-in: testdata/bvh/<case>/<case>.bvh.
 The expected files beside them are written by the golden runner (SAVORA_UPDATE_GOLDEN=1)
 and reviewed by hand."""
+import math
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -94,6 +95,27 @@ def sjis_names():
     return text.replace("\n", "\r\n").encode("cp932")
 
 
+def python_floats():
+    # Numbers as Python's BVH libraries print them, the repr of a float: "0.0",
+    # "2e-05", "6.123233995736766e-17"; a two-blank indent.
+    def line(indent, *values):
+        return "  " * indent + " ".join(repr(float(v)) for v in values)
+    text = "HIERARCHY\nROOT Hips\n{\n"
+    text += line(1, 24.3286, 2e-05, 0.0).replace("  ", "  OFFSET ", 1) + "\n"
+    text += "  CHANNELS 6 Xposition Yposition Zposition Zrotation Xrotation Yrotation\n  JOINT Spine\n  {\n"
+    text += line(2, 0.0, 5.21, -3.1e-05).replace("    ", "    OFFSET ", 1) + "\n"
+    text += "    CHANNELS 3 Zrotation Xrotation Yrotation\n    End Site\n    {\n"
+    text += line(3, 1e-07, 4.0, 0.0).replace("      ", "      OFFSET ", 1) + "\n    }\n  }\n}\n"
+    text += "MOTION\nFrames: 3\nFrame Time: %r\n" % (1 / 120)
+    tiny = math.cos(math.pi / 2)
+    frames = [[0.0, 90.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0],
+              [1.5e-05, 90.25, -2.4e-06, tiny, 45.0, -0.0, 30.5, 1e-06, -7.5e-05],
+              [0.5, 91.0, 1e-05, 90.0, tiny, 0.0, -12.0, 3.3e-05, 60.0]]
+    for frame in frames:
+        text += line(0, *frame) + "\n"
+    return text
+
+
 def wrapped(text, per_line, drop=0):
     # The motion's values re-wrapped per_line to a line, so frames run on
     # over line ends; drop leaves the last values out.
@@ -112,7 +134,8 @@ CASES = {
     "position-last": position_last(),
     "sjis-names": sjis_names(),
     "no-frames": TWO_ROOTS[:TWO_ROOTS.index("MOTION")] + "MOTION\nFrames: 0\nFrame Time: 0.033333\n",
-    "refused-exponent": JOINT + "Frames: 2\nFrame Time: 0.033333\n0 0 0\n1e-05 0 0\n",
+    "python-floats": python_floats(),
+    "refused-exponent": JOINT + "Frames: 2\nFrame Time: 0.033333\n0 0 0\n1e- 0 0\n",  # no digit after "e"
     "refused-partial-channels": TWO_ROOTS.replace("CHANNELS 3 Zrotation Yrotation Xrotation",
                                                   "CHANNELS 2 Zrotation Xrotation"),
     "refused-short-line": JOINT + "Frames: 2\nFrame Time: 0.033333\n0 0 0\n1 1\n2 2 2\n",

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "ferrox/text/Pscanf.h"
@@ -35,6 +38,7 @@ const IntCase kIntCases[] = {
     {"%d", "99999999999999999999 ", 20, INT_MAX},
     {"%d", "-99999999999 ", 12, INT_MIN},
     {"%dx", "3X ", 2, 3},
+    {"%d", "1e5 ", -1, 1},    // no exponent in an integer
     {"[%d]", "[96]\r\n", 4, 96},
     // No number at all: nothing to convert and nowhere to move.
     {"%d", "\x95\\ ", -1, 0},   // a Shift-JIS character, which the end rule accepts
@@ -90,8 +94,8 @@ const FloatCase kFloatCases[] = {
     {"%f", ".5 ", 2, 0.5f},
     {"%f", "1. ", 2, 1.0f},
     {"%f", "+1.5 ", -1, 1.5f},
-    {"%f", "1.5e3 ", -1, 1.5f},  // no exponent: the end rule sees "e"
-    {"%fe3", "1.5e3 ", 5, 1.5f},
+    {"%f", "1.5e3 ", 5, 1500.0f},
+    {"%fe3", "1.5e3 ", -1, 1500.0f},  // the exponent is the number's, not the pattern's
     {"%f", "- ", 1, 0.0f},
     {"%f", "0.1 ", 3, 0.1f},
     {"%f", "123456.789 ", 10, 123456.789f},
@@ -111,6 +115,59 @@ TEST(Pscanf, FloatTable) {
     float value = -999.0f;
     char* result = Frx::Pscanf(cursor, c.pattern, &value);
     EXPECT_FLOAT_EQ(value, c.value);
+    if (c.consumed < 0) {
+      EXPECT_EQ(result, nullptr);
+      EXPECT_EQ(cursor, text.get());
+    } else {
+      EXPECT_EQ(cursor, text.get() + c.consumed);
+    }
+  }
+}
+
+// Exponents, and plain numbers beside them, compared bit for bit.
+TEST(Pscanf, FloatExponentTable) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const FloatCase cases[] = {
+      {"%f", "1e5 ", 3, 1e5f},
+      {"%f", "1E-5 ", 4, 1e-5f},
+      {"%f", "-2.5e+3 ", 7, -2500.0f},
+      {"%f", ".5e1 ", 4, 5.0f},
+      {"%f", "6.12323426e-17\n", 14, 6.12323426e-17f},
+      {"%f %f", "2e-05\t-1.2E+01\r\n", 14, 2e-05f},
+      // An "e" without a digit after it is not the number's: the end rule sees it.
+      {"%f", "1e ", -1, 1.0f},
+      {"%f", "1e+ ", -1, 1.0f},
+      {"%f", "1E-\n", -1, 1.0f},
+      {"%f", "12e3x ", -1, 12000.0f},
+      {"%fx", "12e3x ", 5, 12000.0f},
+      {"%f", "1e5", -1, 1e5f},  // the text ends inside the number
+      // Beyond a float: the decimal magnitude decides.
+      {"%f", "3.0e39 ", 6, inf},
+      {"%f", "-0.5e39 ", 7, -inf},
+      {"%f", "1e99999999999999999999 ", 22, inf},
+      {"%f", "1e-50 ", 5, 0.0f},
+      {"%f", "0e99999 ", 7, 0.0f},
+      {"%f", "1e-45 ", 5, 1e-45f},
+      // The cursor moves over the exponent only where it stops right at it.
+      {"%f", "+1e5 ", -1, 1e5f},
+      {"%f", " 1e5 ", 0, 1e5f},
+      {"%f", "1-2e5 ", -1, 1.0f},
+      {"%f", "-e5 ", -1, 0.0f},
+      {"%f", ".e5 ", -1, 0.0f},
+      // Plain numbers as before.
+      {"%f", "0.1 ", 3, 0.1f},
+      {"%f", "-123456.789 ", 11, -123456.789f},
+      {"%f", "16777217 ", 8, 16777216.0f},
+      {"%f", "0.000001 ", 8, 0.000001f},
+      {"%f", "340282356779733661637539395458142568447.9 ", 41, 3.4028235e38f},
+  };
+  for (const FloatCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "pattern '" << c.pattern << "' text '" << c.text << "'");
+    auto text = textTest::Terminated(c.text);
+    const char* cursor = text.get();
+    float value = -999.0f, second = 0.0f;
+    char* result = Frx::Pscanf(cursor, c.pattern, &value, &second);
+    EXPECT_EQ(std::bit_cast<uint32_t>(value), std::bit_cast<uint32_t>(c.value)) << value;
     if (c.consumed < 0) {
       EXPECT_EQ(result, nullptr);
       EXPECT_EQ(cursor, text.get());

@@ -113,9 +113,13 @@ TEST_F(MqoNesting, TheWriterWritesPolygonsBelowTheEnginesDepth) {
   for (int i = 0; i < chain; ++i) {
     VoIPolygon* p = Make<VoIPolygon>(at, ("p" + std::to_string(i)).c_str());
     auto* v = new VoVertex;
-    v->Alloc(1);
+    v->Alloc(2);
     p->AttachVertex(v);
-    p->AttachFace(new VoFace);
+    auto* f = new VoFace;
+    f->resize(1);
+    f->array[0].SetCount(2);
+    f->array[0].index[1] = 1;
+    p->AttachFace(f);
     at = p;
   }
   const std::string path = Scratch("deep.mqo");

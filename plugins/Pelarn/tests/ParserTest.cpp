@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "ferrox/testing/ReadWhole.h"
 #include "plugins/Pelarn/MqoParser.h"
 
 namespace {
@@ -113,6 +114,28 @@ TEST(MqoParser, KeepsWhatItKnowsAndSkipsTheRest) {
     EXPECT_EQ(p.doc.skipped.count[Mqo::Skipped::FACE], 2);
     EXPECT_EQ(p.doc.skipped.count[Mqo::Skipped::STRAY_FACE], 1);
   }
+}
+
+// A model as a current modeler saves it: numbers with exponents in vertex and
+// UV lines, faces of 2 to 4 corners, objects with nothing in them.
+TEST(MqoParser, ReadsNumbersWithExponents) {
+  Parsed p = Parse(FrxTest::ReadWhole(std::string(SAVORA_TESTDATA_DIR) + "/mqo/exponents/exponents.mqo"));
+  ASSERT_EQ(p.ok, 1) << p.error;
+  ASSERT_EQ(p.doc.objects.size(), 3u);
+  const Mqo::Object& ring = p.doc.objects[0];
+  ASSERT_EQ(ring.vertices.size(), 10u);
+  ASSERT_EQ(ring.faces.size(), 14u);
+  EXPECT_EQ(ring.vertices[2].x, 7.34788079e-16f);
+  EXPECT_EQ(ring.vertices[2].z, 12.0f);
+  EXPECT_EQ(ring.vertices[8].y, -12.0f);
+  EXPECT_EQ(ring.vertices[8].z, 6.12323426e-17f);
+  EXPECT_EQ(ring.vertices[9].y, 15.0f);
+  EXPECT_EQ(ring.faces[7].n, 3);
+  EXPECT_EQ(ring.faces[11].n, 4);
+  EXPECT_EQ(ring.faces[11].m, 1);
+  EXPECT_EQ(ring.faces[11].uv[2], 1e-06f);
+  EXPECT_EQ(ring.faces[13].n, 2);
+  for (int count : p.doc.skipped.count) EXPECT_EQ(count, 0);
 }
 
 TEST(MqoParser, StatedCountsOnlyBoundTheBlocks) {

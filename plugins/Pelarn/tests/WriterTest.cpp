@@ -65,7 +65,10 @@ TEST_F(MqoWriter, WritesTheLinesItCanAndLeavesOutTheRest) {
   Fill(hidden, {{0, 0, 0}});
   hidden->AttachFace(new VoFace);
   hidden->SwHide(1);
-  Fill(Make<VoIPolygon>(c, "no faces"), {{0, 0, 0}});
+  Fill(Make<VoIPolygon>(c, "no face set"), {{0, 0, 0}});
+  VoIPolygon* empty = Make<VoIPolygon>(c, "empty face set");
+  Fill(empty, {{0, 0, 0}});
+  empty->AttachFace(new VoFace);
 
   const std::string path = Scratch("out.mqo");
   ASSERT_EQ(master.Export(path.c_str(), c, 0), 1);

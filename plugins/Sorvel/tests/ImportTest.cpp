@@ -76,7 +76,7 @@ TEST_F(BvhImport, RefusedFilesLoseNothing) {
       {"wrong channel count", BvhText("ROOT a\n{\nOFFSET 0 0 0\nCHANNELS 4 Zrotation Yrotation Xrotation\n}\n", 1, "0 0 0\n")},
       {"wrong frame count", BvhText(joint, 3, "0 0 0\n1 1 1\n")},
       {"huge frame count", BvhText(joint, 2147483647, "0 0 0\n1 1 1\n")},
-      {"exponent", BvhText(joint, 2, "0 0 0\n1e-05 1 1\n")},
+      {"exponent without digits", BvhText(joint, 2, "0 0 0\n1e- 1 1\n")},
       {"stray word", BvhText(joint, 2, "0 0 0\n1 one 1\n")},
   };
   VoICharacter* c = NewCharacter();

@@ -44,6 +44,7 @@ TEST(BvhParser, TakesTheFormsOtherWritersUse) {
   const Bvh::Document plain = Parse(base);
   ASSERT_EQ(plain.values.size(), 45u);
   const std::string acrossLines = "フレームの行の値が 15 個ではありません。3 フレームの値を行をまたいで順に読みました。";
+  const std::string wrapped = Replace(Replace(base, " 10 20 30", "\n10\n20 30"), " 12 13 14\n0.5", "\n12 13\n14 0.5");
   const struct {
     const char* label;
     std::string text;
@@ -57,8 +58,11 @@ TEST(BvhParser, TakesTheFormsOtherWritersUse) {
       {"tabs and blank lines between frames", Replace(base, " 12 13 14\n", "\t12\t13\t14\t\n\n  \n")},
       {"signed and bare-pointed numbers", Replace(Replace(base, "0.5 1 2", "+.5 1. 2.0"), "OFFSET 0 5 0", "OFFSET .0 5 -0")},
       {"a last line without its line end", base.substr(0, base.size() - 1)},
-      {"frames wrapped over lines", Replace(Replace(base, " 10 20 30", "\n10\n20 30"), " 12 13 14\n0.5", "\n12 13\n14 0.5"),
-       28},
+      {"exponents", Replace(Replace(Replace(base, "0.5 1 2", "5e-1 1E0 2.0e+00"), "OFFSET 0 5 0", "OFFSET 0e0 5E+0 -0e-3"),
+                            "0.033333", "3.3333e-02")},
+      {"frames wrapped over lines", wrapped, 28},
+      {"frames wrapped over lines, CR line ends", Replace(wrapped, "\n", "\r"), 28},
+      {"frames wrapped over lines, CR LF line ends", Replace(wrapped, "\n", "\r\n"), 28},
       {"a short frame line, then a long one", Replace(base, " 14\n1 1 2", "\n14 1 1 2"), 29},
   };
   for (const auto& c : cases) {
@@ -111,9 +115,11 @@ TEST(BvhParser, RefusesWhatDoesNotAddUp) {
       {"an unknown channel", BvhText(channels("3 Zrotation Yrotation Wrotation"), 1, ""), 5},
       {"no frame count", noCount, 9},
       {"a negative frame count", BvhText(joint, -1, ""), 8},
-      {"an exponent", BvhText(joint, 2, "0 1e-05 0\n1 2 3\n"), 10},
+      {"an exponent without digits", BvhText(joint, 2, "0 1e- 0\n1 2 3\n"), 10},
+      {"an exponent beyond a float", BvhText(joint, 2, "0 0 3.0e39\n1 2 3\n"), 10},
       {"a stray word", BvhText(joint, 2, "0 0 zero\n1 2 3\n"), 10},
       {"a short frame line", BvhText(joint, 2, "0 0\n1 2 3\n"), 10},
+      {"a short frame line, CR line ends", Replace(BvhText(joint, 2, "0 0\n1 2 3\n"), "\n", "\r"), 10},
       {"a long frame line", BvhText(joint, 2, "0 0 0 0\n1 2 3\n"), 10},
       {"a cut frame line", BvhText(joint, 2, "0 0 0\n1 2"), 11},
       {"a wrapped frame a value short", BvhText(joint, 2, "0 0\n0 1\n2\n"), 10},
