@@ -4,9 +4,10 @@
 #include <iconv.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/d3d8/device/Device.h"
@@ -64,10 +65,39 @@ std::string FontFile(const char* face) {
   return file;
 }
 
-struct Glyph {
+// The format bits the layout reads: with the text they key a string's image.
+constexpr DWORD LayoutBits = DT_SINGLELINE | DT_EXPANDTABS;
+
+std::string ImageKey(DWORD layout, const char* text, size_t n) {
+  std::string key(reinterpret_cast<const char*>(&layout), sizeof layout);
+  return key.append(text, n);
+}
+
+// Where a glyph's pixels lie from its pen position, and how far it moves the pen.
+struct GlyphBox {
   int left = 0, top = 0, width = 0, height = 0, advance = 0;
+};
+struct Glyph {
+  GlyphBox box;
   std::vector<uint8_t> coverage;
 };
+// Bytes of glyph images kept at most, and what each glyph costs beside its image.
+constexpr size_t GlyphBudget = 4u << 20;
+constexpr size_t GlyphOverhead = 64;
+
+// A string's glyphs at their pen positions from its top-left corner, and the
+// size of its image: wide as the pen goes, tall as its lines and the ink below them.
+struct Layout {
+  struct Placed {
+    char32_t c;
+    GlyphBox box;
+    long long x, y;
+  };
+  std::vector<Placed> placed;
+  long long widest = 0, height = 0, imageHeight = 0;
+};
+
+int Clamped(long long v) { return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX)); }
 
 class Font final : public RefCounted<ID3DXFont> {
  public:
@@ -121,80 +151,102 @@ class Font final : public RefCounted<ID3DXFont> {
     size_t n = count < 0 ? std::strlen(text) : std::min(static_cast<size_t>(count), std::strlen(text));
     RECT clip = *rect;
     if (format & DT_NOCLIP) clip = {0, 0, 1 << 20, 1 << 20};
-    // A string drawn before is drawn from its texture; only the layout bits
-    // of the format change what it looks like.
+    // A string drawn before is drawn from its texture.
+    const DWORD layoutBits = format & LayoutBits;
     std::string key;
     if (!(format & DT_CALCRECT)) {
-      key.assign(1, static_cast<char>((format & DT_SINGLELINE ? 1 : 0) | (format & DT_EXPANDTABS ? 2 : 0)));
-      key.append(text, n);
+      key = ImageKey(layoutBits, text, n);
       if (const TextCache::Entry* e = drawn_.Find(key)) {
         drawn_.Draw(*e, rect->left, rect->top, colour, clip);
         return e->textHeight;
       }
     }
-    std::u32string chars = Decode(text, n);
-    // Pen positions of each glyph, relative to the rectangle's top-left corner.
-    struct Placed {
-      const Glyph* glyph;
-      int x, y;
-    };
-    std::vector<Placed> placed;
-    int tabStop = std::max(1, Advance(U' ') * 8);
-    int x = 0, line = 0, widest = 0;
-    for (char32_t c : chars) {
-      if (c == U'\r') continue;
-      if (c == U'\n' && !(format & DT_SINGLELINE)) {
-        x = 0, ++line;
-        continue;
-      }
-      if (c == U'\t' && (format & DT_EXPANDTABS)) {
-        x = (x / tabStop + 1) * tabStop;
-        continue;
-      }
-      const Glyph* g = GlyphOf(c);
-      if (!g) continue;
-      placed.push_back({g, x, line * lineHeight_});
-      x += g->advance;
-      widest = std::max(widest, x);
-    }
-    int height = (line + 1) * lineHeight_;
+    const Layout l = LayOut(Decode(text, n), layoutBits);
+    const int height = Clamped(l.height);
     if (format & DT_CALCRECT) {
-      rect->right = rect->left + widest;
-      rect->bottom = rect->top + height;
+      rect->right = Clamped(rect->left + l.widest);
+      rect->bottom = Clamped(rect->top + l.height);
       return height;
     }
-    // Room for every glyph pixel below the last line: the rectangle clips, not the buffer.
-    int h = height;
-    for (const Placed& p : placed) h = std::max(h, p.y + ascent_ - p.glyph->top + p.glyph->height);
-    int w = std::max(1, widest);
-    std::vector<uint8_t> coverage(static_cast<size_t>(w) * h, 0);
-    for (const Placed& p : placed) {
-      const Glyph& g = *p.glyph;
-      for (int gy = 0; gy < g.height; ++gy)
-        for (int gx = 0; gx < g.width; ++gx) {
-          int cx = p.x + g.left + gx, cy = p.y + ascent_ - g.top + gy;
-          if (cx < 0 || cy < 0 || cx >= w || cy >= h) continue;
-          uint8_t& dst = coverage[static_cast<size_t>(cy) * w + cx];
-          dst = std::max(dst, g.coverage[static_cast<size_t>(gy) * g.width + gx]);
-        }
+    const long long w = std::max(1LL, l.widest), h = l.imageHeight;
+    if (w <= TextCache::MaxSide && h <= TextCache::MaxSide) {
+      std::vector<uint8_t> coverage = Compose(l, 0, 0, static_cast<int>(w), static_cast<int>(h));
+      if (const TextCache::Entry* e =
+              drawn_.Add(key, coverage.data(), static_cast<int>(w), static_cast<int>(h), height)) {
+        drawn_.Draw(*e, rect->left, rect->top, colour, clip);
+        return height;
+      }
     }
-    if (const TextCache::Entry* e = drawn_.Add(key, coverage.data(), w, h, height))
-      drawn_.Draw(*e, rect->left, rect->top, colour, clip);
-    else
-      device_->DrawCoverage(coverage.data(), w, h, rect->left, rect->top, colour, clip);
+    // Not kept: only the part of the image that can show is composed.
+    const long long left = std::max({0LL, static_cast<long long>(rect->left), static_cast<long long>(clip.left)});
+    const long long top = std::max({0LL, static_cast<long long>(rect->top), static_cast<long long>(clip.top)});
+    const long long right = std::min({rect->left + w, static_cast<long long>(clip.right),
+                                      static_cast<long long>(device_->Width())});
+    const long long bottom = std::min({rect->top + h, static_cast<long long>(clip.bottom),
+                                       static_cast<long long>(device_->Height())});
+    if (left >= right || top >= bottom) return height;
+    const int ww = static_cast<int>(right - left), wh = static_cast<int>(bottom - top);
+    std::vector<uint8_t> coverage = Compose(l, left - rect->left, top - rect->top, ww, wh);
+    drawn_.DrawOnce(coverage.data(), ww, wh, static_cast<int>(left), static_cast<int>(top), colour, clip);
     return height;
   }
 
  private:
-  int Advance(char32_t c) {
-    const Glyph* g = GlyphOf(c);
-    return g ? g->advance : lineHeight_ / 2;
+  // Places the glyphs of `chars`; `layout` holds the format's LayoutBits.
+  Layout LayOut(const std::u32string& chars, DWORD layout) {
+    Layout l;
+    l.placed.reserve(chars.size());
+    const long long tabStop = std::max(1, Advance(U' ') * 8);
+    long long x = 0, line = 0;
+    for (char32_t c : chars) {
+      if (c == U'\r') continue;
+      if (c == U'\n' && !(layout & DT_SINGLELINE)) {
+        x = 0, ++line;
+        continue;
+      }
+      if (c == U'\t' && (layout & DT_EXPANDTABS)) {
+        x = (x / tabStop + 1) * tabStop;
+        continue;
+      }
+      const GlyphBox box = GlyphOf(c).box;
+      const long long y = line * lineHeight_;
+      l.placed.push_back({c, box, x, y});
+      l.imageHeight = std::max(l.imageHeight, y + ascent_ - box.top + box.height);
+      x += box.advance;
+      l.widest = std::max(l.widest, x);
+    }
+    l.height = (line + 1) * lineHeight_;
+    l.imageHeight = std::max(l.imageHeight, l.height);
+    return l;
   }
 
-  const Glyph* GlyphOf(char32_t c) {
+  // The w × h part of the string's coverage image from (ox, oy); a glyph is
+  // fetched only where it meets the part and is used before the next.
+  std::vector<uint8_t> Compose(const Layout& l, long long ox, long long oy, int w, int h) {
+    std::vector<uint8_t> coverage(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    for (const Layout::Placed& p : l.placed) {
+      const long long gx0 = p.x + p.box.left - ox, gy0 = p.y + ascent_ - p.box.top - oy;
+      if (gx0 >= w || gy0 >= h || gx0 + p.box.width <= 0 || gy0 + p.box.height <= 0) continue;
+      const Glyph& g = GlyphOf(p.c);
+      const int width = std::min(g.box.width, p.box.width), rows = std::min(g.box.height, p.box.height);
+      const int x0 = static_cast<int>(std::max(0LL, -gx0)), x1 = static_cast<int>(std::min<long long>(width, w - gx0));
+      const int y0 = static_cast<int>(std::max(0LL, -gy0)), y1 = static_cast<int>(std::min<long long>(rows, h - gy0));
+      for (int gy = y0; gy < y1 && x0 < x1; ++gy) {
+        const uint8_t* src = g.coverage.data() + static_cast<size_t>(gy) * g.box.width + x0;
+        uint8_t* dst = coverage.data() + static_cast<size_t>(gy0 + gy) * w + static_cast<size_t>(gx0 + x0);
+        for (int i = 0; i < x1 - x0; ++i) dst[i] = std::max(dst[i], src[i]);
+      }
+    }
+    return coverage;
+  }
+
+  int Advance(char32_t c) { return GlyphOf(c).box.advance; }
+
+  // The glyph of c, valid until the next call: the glyphs kept are forgotten
+  // all at once when a new one would take them past GlyphBudget.
+  const Glyph& GlyphOf(char32_t c) {
     auto it = glyphs_.find(c);
-    if (it != glyphs_.end()) return &it->second;
-    if (glyphs_.size() > 4096) glyphs_.clear();  // bounded cache
+    if (it != glyphs_.end()) return it->second;
     Glyph g;
     FT_UInt index = FT_Get_Char_Index(face_, c);
     FT_Error loaded = FT_Load_Glyph(face_, index, FT_LOAD_RENDER);
@@ -204,18 +256,21 @@ class Font final : public RefCounted<ID3DXFont> {
       loaded = FT_Load_Glyph(face_, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT);
     if (loaded == 0) {
       FT_GlyphSlot slot = face_->glyph;
-      g.left = slot->bitmap_left, g.top = slot->bitmap_top;
-      g.width = static_cast<int>(slot->bitmap.width), g.height = static_cast<int>(slot->bitmap.rows);
-      g.advance = static_cast<int>(slot->advance.x >> 6);
-      g.coverage.resize(static_cast<size_t>(g.width) * g.height);
-      for (int y = 0; y < g.height; ++y) {
+      g.box.left = slot->bitmap_left, g.box.top = slot->bitmap_top;
+      g.box.width = static_cast<int>(slot->bitmap.width), g.box.height = static_cast<int>(slot->bitmap.rows);
+      g.box.advance = static_cast<int>(slot->advance.x >> 6);
+      g.coverage.resize(static_cast<size_t>(g.box.width) * g.box.height);
+      for (int y = 0; y < g.box.height; ++y) {
         const uint8_t* row = slot->bitmap.buffer + static_cast<ptrdiff_t>(y) * slot->bitmap.pitch;
-        for (int x = 0; x < g.width; ++x)
-          g.coverage[static_cast<size_t>(y) * g.width + x] =
-              slot->bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x / 8] >> (7 - x % 8)) & 1) * 255 : row[x];
+        uint8_t* out = g.coverage.data() + static_cast<size_t>(y) * g.box.width;
+        for (int x = 0; x < g.box.width; ++x)
+          out[x] = slot->bitmap.pixel_mode == FT_PIXEL_MODE_MONO ? ((row[x / 8] >> (7 - x % 8)) & 1) * 255 : row[x];
       }
     }
-    return &glyphs_.emplace(c, std::move(g)).first->second;
+    const size_t cost = g.coverage.size() + GlyphOverhead;
+    if (glyphBytes_ + cost > GlyphBudget) glyphs_.clear(), glyphBytes_ = 0;
+    glyphBytes_ += cost;
+    return glyphs_.emplace(c, std::move(g)).first->second;
   }
 
   Device* device_;
@@ -223,7 +278,8 @@ class Font final : public RefCounted<ID3DXFont> {
   FT_Library library_ = nullptr;
   FT_Face face_ = nullptr;
   int ascent_ = 0, lineHeight_ = 16;
-  std::map<char32_t, Glyph> glyphs_;
+  std::unordered_map<char32_t, Glyph> glyphs_;
+  size_t glyphBytes_ = 0;
   TextCache drawn_;
 };
 

@@ -95,6 +95,10 @@ class StateKeeper {
   IndexBuffer* indices_;
 };
 
+size_t BytesOf(const TextCache::Entry& e) {
+  return e.texture ? static_cast<size_t>(e.width) * static_cast<size_t>(e.height) : 0;
+}
+
 }  // namespace
 
 void TextCache::Clear() {
@@ -102,6 +106,15 @@ void TextCache::Clear() {
     if (slot.entry.texture) slot.entry.texture->Release();
   slots_.clear();
   order_.clear();
+  LetGo(bytes_);
+  bytes_ = 0;
+}
+
+void TextCache::LetGo(size_t bytes) {
+  released_ += bytes;
+  if (released_ < FlushBytes) return;
+  device_->Flush();
+  released_ = 0;
 }
 
 const TextCache::Entry* TextCache::Find(const std::string& key) {
@@ -114,17 +127,17 @@ const TextCache::Entry* TextCache::Find(const std::string& key) {
 void TextCache::Evict() {
   auto it = slots_.find(order_.back());
   if (it != slots_.end()) {
+    const size_t bytes = BytesOf(it->second.entry);
     if (it->second.entry.texture) it->second.entry.texture->Release();
     slots_.erase(it);
+    bytes_ -= bytes;
+    LetGo(bytes);
   }
   order_.pop_back();
 }
 
-const TextCache::Entry* TextCache::Add(const std::string& key, const uint8_t* coverage, int width, int height,
-                                       int textHeight) {
-  if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide || slots_.count(key)) return nullptr;
-  Entry entry;
-  entry.width = width, entry.height = height, entry.textHeight = textHeight;
+bool TextCache::Make(const uint8_t* coverage, int width, int height, Entry* entry) {
+  entry->width = width, entry->height = height;
   int inkLeft = width, inkTop = height, inkRight = 0, inkBottom = 0;
   for (int y = 0; y < height; ++y) {
     const uint8_t* row = coverage + static_cast<size_t>(y) * static_cast<size_t>(width);
@@ -134,29 +147,54 @@ const TextCache::Entry* TextCache::Add(const std::string& key, const uint8_t* co
       inkTop = std::min(inkTop, y), inkBottom = y + 1;
     }
   }
-  if (inkRight > inkLeft) {
-    entry.inkLeft = inkLeft, entry.inkTop = inkTop, entry.inkRight = inkRight, entry.inkBottom = inkBottom;
-    IDirect3DTexture8* texture = nullptr;
-    if (device_->CreateTexture(static_cast<unsigned>(width), static_cast<unsigned>(height), 1, 0, D3DFMT_A8,
-                               D3DPOOL_MANAGED, &texture) != D3D_OK)
-      return nullptr;
-    D3DLOCKED_RECT locked{};
-    if (texture->LockRect(0, &locked, nullptr, 0) != D3D_OK) {
-      texture->Release();
-      return nullptr;
-    }
-    for (int y = 0; y < height; ++y)
-      std::memcpy(static_cast<uint8_t*>(locked.pBits) + static_cast<ptrdiff_t>(y) * locked.Pitch,
-                  coverage + static_cast<size_t>(y) * width, static_cast<size_t>(width));
-    texture->UnlockRect(0);
-    entry.texture = texture;
+  if (inkRight <= inkLeft) return true;
+  entry->inkLeft = inkLeft, entry->inkTop = inkTop, entry->inkRight = inkRight, entry->inkBottom = inkBottom;
+  IDirect3DTexture8* texture = nullptr;
+  if (device_->CreateTexture(static_cast<unsigned>(width), static_cast<unsigned>(height), 1, 0, D3DFMT_A8,
+                             D3DPOOL_MANAGED, &texture) != D3D_OK)
+    return false;
+  D3DLOCKED_RECT locked{};
+  if (texture->LockRect(0, &locked, nullptr, 0) != D3D_OK) {
+    texture->Release();
+    return false;
   }
-  while (slots_.size() >= MaxEntries) Evict();
+  for (int y = 0; y < height; ++y)
+    std::memcpy(static_cast<uint8_t*>(locked.pBits) + static_cast<ptrdiff_t>(y) * locked.Pitch,
+                coverage + static_cast<size_t>(y) * width, static_cast<size_t>(width));
+  texture->UnlockRect(0);
+  entry->texture = texture;
+  return true;
+}
+
+const TextCache::Entry* TextCache::Add(const std::string& key, const uint8_t* coverage, int width, int height,
+                                       int textHeight) {
+  if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide || slots_.count(key)) return nullptr;
+  Entry entry;
+  entry.textHeight = textHeight;
+  if (!Make(coverage, width, height, &entry)) return nullptr;
+  const size_t bytes = BytesOf(entry);
+  while (!order_.empty() && (slots_.size() >= MaxEntries || bytes_ + bytes > BudgetBytes)) Evict();
+  bytes_ += bytes;
   order_.push_front(key);
   Slot& slot = slots_[key];
   slot.entry = entry;
   slot.used = order_.begin();
   return &slot.entry;
+}
+
+void TextCache::DrawOnce(const uint8_t* coverage, int width, int height, int x, int y, D3DCOLOR colour,
+                         const RECT& clip) {
+  if (width <= 0 || height <= 0) return;
+  Entry entry;
+  if (Make(coverage, width, height, &entry)) {
+    Draw(entry, x, y, colour, clip);
+    if (entry.texture) entry.texture->Release();
+    LetGo(BytesOf(entry));
+    return;
+  }
+  // The device's own coverage texture holds each image until the draw has run.
+  device_->DrawCoverage(coverage, width, height, x, y, colour, clip);
+  device_->Flush();
 }
 
 void TextCache::Draw(const Entry& e, int x, int y, D3DCOLOR colour, const RECT& clip) {

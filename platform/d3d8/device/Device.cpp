@@ -254,6 +254,11 @@ HRESULT Device::Present(const RECT*, const RECT*, HWND overrideWindow, const voi
   return D3D_OK;
 }
 
+void Device::Flush() {
+  context_.Activate();
+  glFlush();
+}
+
 HRESULT Device::GetBackBuffer(unsigned index, D3DBACKBUFFER_TYPE type, IDirect3DSurface8** surface) {
   if (!surface) return D3DERR_INVALIDCALL;
   *surface = nullptr;

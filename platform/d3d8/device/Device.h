@@ -93,6 +93,9 @@ class Device final : public RefCounted<IDirect3DDevice8> {
   // Blends an 8-bit coverage image in colour at (x, y), clipped to clip (for the font).
   void DrawCoverage(const uint8_t* coverage, int width, int height, int x, int y, D3DCOLOR colour,
                     const RECT& clip);
+  // Sends the GL work queued so far to the renderer, which frees what only
+  // those draws still held (textures deleted since) once they have run.
+  void Flush();
   void Record(const char* format, ...) __attribute__((format(printf, 2, 3)));
   void SetRecording(bool on) { recording_ = on; }
   bool Recording() const { return recording_; }

@@ -123,17 +123,21 @@ TEST_F(DeviceTest, FontDrawsStringsAgainAsFirstAndKeepsTheDeviceState) {
   device->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
   device->SetStreamSource(0, buffer, sizeof(ScreenVertex));
   device->SetVertexShader(D3DFVF_XYZ);
+  // A string drawn again in another colour at another place, and a text
+  // again with other layout bits.
   const struct {
     const char* text;
     int x, y;
     DWORD format;
-  } strings[] = {{"Bone:b1_4", 2, 3, DT_LEFT},   {"a\tb\nQj_", -5, 20, DT_EXPANDTABS},
-                 {"日本語テキスト", 30, 36, DT_LEFT}, {"clipped", 40, -6, DT_NOCLIP}};
+    D3DCOLOR colour;
+  } strings[] = {{"Bone:b1_4", 2, 3, DT_LEFT, 0xC0FFE080},       {"a\tb\nQj_", -5, 20, DT_EXPANDTABS, 0xC0FFE080},
+                 {"日本語テキスト", 30, 36, DT_LEFT, 0xC0FFE080}, {"clipped", 40, -6, DT_NOCLIP, 0xC0FFE080},
+                 {"a\tb\nQj_", 20, 22, DT_SINGLELINE, 0xFFFFFFFF}, {"Bone:b1_4", 9, 13, DT_LEFT, 0xFF2080FF}};
   auto draw = [&] {
     device->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0x203040, 0.0f, 0);
     for (const auto& s : strings) {
       RECT r{s.x, s.y, static_cast<int32_t>(Width) - 8, static_cast<int32_t>(Height)};
-      EXPECT_GT(font->DrawTextA(s.text, -1, &r, s.format, 0xC0FFE080), 0) << s.text;
+      EXPECT_GT(font->DrawTextA(s.text, -1, &r, s.format, s.colour), 0) << s.text;
     }
     return Frame();
   };
