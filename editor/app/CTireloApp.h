@@ -1,8 +1,9 @@
 // CTireloApp: the editor application. It owns the engine master, the
 // renderer, the document and the main window, runs the start-up steps in
 // their order, drives the frame loop from an idle timer while the main window
-// is active and no modal loop runs, and runs the close sequence. One object
-// per process; a second one reports an error.
+// is active and no modal loop runs (giving it the activation back after every
+// dialog), and runs the close sequence. One object per process, made after
+// the QApplication; a second one reports an error.
 #pragma once
 
 #include <QObject>
@@ -12,6 +13,7 @@
 
 #include "editor/document/VoMasterSavora.h"
 #include "ferrox/string/Pstring.h"
+#include "hostqt/ActiveWindowKeeper.h"
 #include "vocore/Renddx/VoDirectX7.h"
 
 class CMainFrame;
@@ -52,6 +54,7 @@ class CTireloApp : public QObject {
   std::unique_ptr<CTireloDoc> document_;
   std::unique_ptr<CMainFrame> frame_;
   QTimer idle_;
+  HostQt::ActiveWindowKeeper keeper_;  // the main window active again after every dialog
   bool inIdle_ = false;
   bool closed_ = false;
 };

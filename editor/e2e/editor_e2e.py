@@ -7,9 +7,13 @@ motion plug-in is built), checks that start-up shows no box, orbits with a right
 drag, zooms with the wheel, plays, pauses and steps, checks from the pixels
 that the character is drawn, that the view turned and zoomed and that the
 pose moves while playing and stands while paused, answers an error box with
-Escape and checks that the editor goes on (still up a second later, its view
-still answering the wheel), quits through the menu,
-and checks that savora.ini and the log were written and nothing crashed.
+one Escape and checks that the editor goes on (still up a second later, its
+main window given the focus back, its view still answering the wheel), opens
+a broken motion file through the file dialog while playing, answers the error
+with Return and checks that the view goes on drawing the walk, quits through
+the menu, and checks that savora.ini and the log were written and nothing
+crashed. Xvfb has no window manager: the test never gives the main window
+the focus; the editor takes it back itself after every dialog.
 
 The program folder is copied to a scratch folder first, so the files the
 program writes beside itself are the test's own. Exit 77 means skipped.
@@ -23,8 +27,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import (Failure, check, focus, holds, main_with, press_on, qt_env, wait_for, windows,  # noqa: E402,F401
-                      xdo, xvfb)
+from xsession import (Failure, check, focus, has_focus, holds, main_with, press_on, press_once,  # noqa: E402,F401
+                      qt_env, wait_for, windows, xdo, xvfb)
 from xshot import grab, write_png  # noqa: E402
 
 MAIN_TITLE = "Savora Ver 0.4f"
@@ -107,7 +111,7 @@ def start(env, proc, seconds=90):
     and the view's box."""
     window, answered = answer_boxes(env, proc, seconds)
     check(answered == [], "start-up shows no box (%s)" % answered)
-    check(focus(env, window), "the main window has the keyboard focus")
+    check(has_focus(env, window), "the main window has the keyboard focus")
 
     def first_frame(rows):
         shown = boxes(env, proc)
@@ -161,21 +165,36 @@ def running(env, proc):
 def answers_wheel(env, window, box, seconds=20):
     """Whether the view still draws what input asks: a wheel notch over its
     middle zooms, which changes the picture. A program that is ending or
-    stuck leaves its last picture. The view takes the wheel while its window
-    has the focus, which a window manager would give back once a box goes;
-    Xvfb has none, so the focus is given here."""
+    stuck leaves its last picture, and so does one whose main window is not
+    active."""
     def view():
         try:
             return scene(grab(window, env), box)
         except subprocess.CalledProcessError:  # the window is gone
             return None
     before = view()
-    if before is None or not focus(env, window):
+    if before is None:
         return False
     left, top, right, bottom = box
     xdo(env, "mousemove", "--window", window, (left + right) // 2, (top + bottom) // 2)
     xdo(env, "click", 4)
     return bool(wait_for(lambda: (v := view()) is not None and difference(before, v) > 0.002, seconds))
+
+
+def changes(env, window, box, times, seconds=10):
+    """Whether the view's picture changes `times` times over, each change
+    within `seconds` of the last: frames still being drawn."""
+    last = scene(grab(window, env), box)
+
+    def changed():
+        view = scene(grab(window, env), box)
+        return view if difference(last, view) > 0.002 else None
+
+    for _ in range(times):
+        last = wait_for(changed, seconds)
+        if not last:
+            return False
+    return True
 
 
 def drag(env, window, button, x0, y0, dx, dy, steps=10):
@@ -189,10 +208,10 @@ def drag(env, window, button, x0, y0, dx, dy, steps=10):
 
 def menu(env, window, proc, opener, item):
     """Opens a menu of the main window with its Alt key once the window has
-    the focus, waits for it to be up, chooses the item by its key and waits
-    for the menu to close."""
-    if not focus(env, window):
-        raise Failure("the main window does not take the keyboard focus for %s" % opener)
+    the focus (which the program keeps: it is not given here), waits for the
+    menu to be up, chooses the item by its key and waits for it to close."""
+    if not has_focus(env, window):
+        raise Failure("the main window does not have the keyboard focus for %s" % opener)
     before = set(boxes(env, proc))
     xdo(env, "key", opener)
     popup = wait_for(lambda: set(boxes(env, proc)) - before)
@@ -239,6 +258,34 @@ def quit_through_the_menu(env, window, proc):
     except subprocess.TimeoutExpired:
         raise Failure("the program did not end after File / Exit")
     check(code == 0, "the program ended with code %d" % code)
+
+
+def check_draws_after_a_refused_file(env, window, proc, box, tmp):
+    """Plays, opens a broken motion file through the file dialog, answers the
+    error box that follows with Return and checks that the view goes on
+    drawing the walk, with no click and no focus given."""
+    broken = os.path.join(tmp, "broken.kvm")
+    with open(broken, "w") as f:
+        f.write("Motion {\n  not a motion\n")
+    menu(env, window, proc, "alt+p", "p")  # 再生(&P) / 再生(&P)
+    menu(env, window, proc, "alt+f", "o")  # ファイル(&F) / 開く(&O)
+    shown = wait_for(lambda: boxes(env, proc))
+    check(len(shown) == 1, "File / Open shows the file dialog (%s)" % list(shown.values()))
+    dialog = next(iter(shown))
+    check(focus(env, dialog), "the file dialog takes the keyboard focus")
+    xdo(env, "type", "--delay", "5", broken)
+    xdo(env, "key", "Return")
+    def after_dialog():  # the dialog's name completion pops up while typing
+        shown = boxes(env, proc)
+        return shown if dialog not in shown else None
+
+    errors = wait_for(after_dialog) or {}
+    check(len(errors) == 1, "the file dialog gives way to an error box (%s)" % list(errors.values()))
+    error = next(iter(errors))
+    check(press_once(env, error, "Return", lambda: proc.poll() is not None or not boxes(env, proc)),
+          "Return closes the error box")
+    # Two changes in a row: the first may be only the repaint of what the box covered.
+    check(changes(env, window, box, 2), "the view draws the walk again after the box, with no click")
 
 
 def check_output(errors):
@@ -322,13 +369,13 @@ def run(args, tmp):
         shown = wait_for(lambda: boxes(env, proc))
         check(list(shown.values()) == ["エラー"], "File / Overwrite shows an error box (%s)" % list(shown.values()))
         error = next(iter(shown))
-        check(press_on(env, error, "Escape", lambda: proc.poll() is not None or error not in boxes(env, proc)),
-              "Escape closes the error box")
+        check(press_once(env, error, "Escape", lambda: proc.poll() is not None or error not in boxes(env, proc)),
+              "one Escape closes the error box")
         check(holds(lambda: running(env, proc), 1.0), "the editor runs on for a second with its main window shown")
-        # Xvfb has no window manager: the editor itself gives its window the focus back.
-        check(wait_for(lambda: xdo(env, "getwindowfocus", quiet=True) == [str(window)], 5),
-              "the main window has the keyboard focus again once the box is gone")
+        check(has_focus(env, window, 5), "the main window has the keyboard focus again once the box is gone")
         check(answers_wheel(env, window, box), "the view still answers the wheel")
+        if motion:
+            check_draws_after_a_refused_file(env, window, proc, box, tmp)
 
         quit_through_the_menu(env, window, proc)
         ini = os.path.join(program, "savora.ini")

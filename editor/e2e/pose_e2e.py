@@ -129,7 +129,6 @@ def check_panel_after_drag(env, window, box, before):
     shows its new values: its fields differ from what they showed before the
     drag (`before`) and are what selecting the bone again shows (through the
     tree: the entry above it, then its own)."""
-    xdo(env, "windowfocus", "--sync", window, quiet=True)  # after the box: frames run for the active window
     rows = wait_for_rows(env, window, lambda r: panel_fields(r, box) not in (None, before))
     debug_shot("dragged", rows)
     dragged = panel_fields(rows, box)
@@ -154,7 +153,6 @@ def check_new_starts_at_frame_zero(env, window, proc, left, bottom, frame):
     check(wait_for(lambda: boxes(env, proc)), "File / New asks first")
     _, answered = answer_boxes(env, proc, 30)
     check(len(answered) == 1, "one question (%s)" % answered)
-    xdo(env, "windowfocus", "--sync", window, quiet=True)  # frames run for the active window
 
     def at_zero(r):
         return colour_near(r, frame_x(left, 0), bottom - 12, MARKER) and not colour_near(

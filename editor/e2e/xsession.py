@@ -122,6 +122,21 @@ def press_on(env, window, key, gone, seconds=20):
     return bool(gone())
 
 
+def press_once(env, window, key, gone, seconds=10):
+    """Presses `key` once on a window (a box) once it has the focus; whether
+    gone() holds within `seconds`. A box that needs a second press fails."""
+    if not focus(env, window, seconds):
+        return False
+    xdo(env, "key", key)
+    return bool(wait_for(gone, seconds))
+
+
+def has_focus(env, window, seconds=10):
+    """Whether the window has the keyboard focus within `seconds`, without
+    giving it."""
+    return bool(wait_for(lambda: xdo(env, "getwindowfocus", quiet=True) == [str(window)], seconds))
+
+
 def main_with(run, prefix):
     """Parses the arguments, skips without the X tools, runs run(args, tmp) in
     a scratch folder; the exit code."""
