@@ -9,7 +9,6 @@ namespace {
 
 bool IsDialog(const QWidget* w) { return w->isModal() || w->windowType() == Qt::Dialog; }
 
-
 }  // namespace
 
 ActiveWindowKeeper::ActiveWindowKeeper() { qApp->installEventFilter(this); }
