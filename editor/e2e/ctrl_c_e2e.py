@@ -42,9 +42,12 @@ def started(tmp, command, desktop):
     if not desktop:
         del env["DISPLAY"]
     out = open(os.path.join(tmp, "output.txt"), "w")
+    # A terminal's shell starts the script with SIGINT at its default action,
+    # whatever this test inherited (a shell's background job ignores it).
     script = subprocess.Popen(["bash", "-c", WRAPPER, "run", SCRIPT_LIB, "The program", "sh", "-c", LAUNCHER,
                                named] + command, env=env, cwd=tmp, stdout=out, stderr=subprocess.STDOUT,
-                              start_new_session=True)
+                              start_new_session=True,
+                              preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
     out.close()
     check(wait_for(lambda: os.path.exists(named) or script.poll() is not None, 90) and os.path.exists(named),
           "the program started")
@@ -63,9 +66,14 @@ def ctrl_c_twice(script, program):
     try:
         code = script.wait(timeout=60)
     except subprocess.TimeoutExpired:
-        os.killpg(script.pid, signal.SIGKILL)
-        script.wait()
         code = None
+        # The script's own clean-up stops the servers it started apart.
+        os.kill(script.pid, signal.SIGTERM)
+        try:
+            script.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            os.killpg(script.pid, signal.SIGKILL)
+            script.wait()
     print("     the script ended %.1f s after Ctrl-C with %s" % (time.time() - began, code), flush=True)
     gone = wait_for(lambda: not os.path.exists("/proc/%d" % program), 5)
     return code, gone
