@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""End-to-end test of Ctrl-C on the run scripts: the editor and the player
+"""End-to-end test of the run scripts' programs: the editor and the player
 host run as scripts/run-editor.sh and scripts/run-player.sh run them (through
-run_on_display of scripts/lib/virtual-display.sh), and the signal goes where
-a terminal's Ctrl-C sends it, twice: SIGINT to the script's process group.
+run_on_display of scripts/lib/virtual-display.sh). The editor's first view
+shows the whole demonstration character. Ctrl-C goes where a terminal sends
+it, twice: SIGINT to the script's process group.
 
 Without a display the script serves a virtual one and its clean-up closes
 the program; with a display the script is the program itself (exec). Either
@@ -11,7 +12,7 @@ and the log's closing lines, the host saves its screenshot.
 
 The program folder is copied to a scratch folder first, so the files the
 program writes beside itself are the test's own. Exit 77 means skipped.
-Usage: ctrl_c_e2e.py --program-folder build/bin --testdata testdata
+Usage: run_scripts_e2e.py --program-folder build/bin --testdata testdata
 """
 import os
 import shutil
@@ -22,9 +23,11 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import SKIP, check, find, focus, main_with, qt_env, wait_for, windows, xdo, xvfb  # noqa: E402
+from xshot import grab  # noqa: E402
 
 MAIN_TITLE = "Savora Ver 0.4f"
 LOG_TITLE = "Log Window"
+BACKGROUND = (29, 64, 89)  # the view's clear colour
 
 SCRIPT_LIB = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "lib",
                           "virtual-display.sh")
@@ -53,6 +56,18 @@ def started(tmp, command, desktop):
           "the program started")
     display, pid = open(named).read().split()
     return script, display, int(pid)
+
+
+def character_rows(rows):
+    """The view's rows (from its top) that hold the character's skin or red;
+    None before the view has drawn. Grid, floor, overlay text and bone wires
+    are greys, blues and yellows."""
+    ys = [y for y in range(0, len(rows), 2) for x in range(0, len(rows[0]), 2) if rows[y][x] == BACKGROUND]
+    if len(ys) < 1000:
+        return None
+    top = min(ys)
+    found = [y - top for y in range(top, max(ys)) if any(r > g + 25 and r > 60 for r, g, b in rows[y])]
+    return found or None
 
 
 def ctrl_c_twice(script, program):
@@ -92,6 +107,10 @@ def editor_case(args, tmp, desktop):
     main = wait_for(lambda: find(env, MAIN_TITLE) or script.poll() is not None, 90)
     check(bool(main) and script.poll() is None, "the editor shows its main window")
     if desktop:
+        # The whole character stands in the first view, its head clear of the top.
+        shown = wait_for(lambda: character_rows(grab(main[0], env)), 60)
+        check(bool(shown) and shown[0] >= 8, "the first view holds the whole character (top row %s)"
+              % (shown[0] if shown else None))
         # The script is the program: a modal box of its own is up at Ctrl-C.
         def boxes():
             return [t for t in windows(env, script).values() if t not in (MAIN_TITLE, LOG_TITLE)]
@@ -143,4 +162,4 @@ if __name__ == "__main__":
     if not shutil.which("x11vnc"):
         print("skipped: x11vnc is not installed (scripts/install-deps.sh installs it)")
         sys.exit(SKIP)
-    sys.exit(main_with(run, "savora-ctrl-c-"))
+    sys.exit(main_with(run, "savora-run-scripts-"))
