@@ -59,15 +59,30 @@ def started(tmp, command, desktop):
 
 
 def character_rows(rows):
-    """The view's rows (from its top) that hold the character's skin or red;
-    None before the view has drawn. Grid, floor, overlay text and bone wires
-    are greys, blues and yellows."""
-    ys = [y for y in range(0, len(rows), 2) for x in range(0, len(rows[0]), 2) if rows[y][x] == BACKGROUND]
-    if len(ys) < 1000:
+    """The view's box and the rows of it (from its top) that hold the
+    character's skin or red; None before the view has drawn. Grid, floor,
+    overlay text and bone wires are greys, blues and yellows."""
+    view = [(x, y) for y in range(0, len(rows), 2) for x in range(0, len(rows[0]), 2) if rows[y][x] == BACKGROUND]
+    if len(view) < 1000:
         return None
-    top = min(ys)
-    found = [y - top for y in range(top, max(ys)) if any(r > g + 25 and r > 60 for r, g, b in rows[y])]
-    return found or None
+    left, right = min(x for x, _ in view), max(x for x, _ in view)
+    top, bottom = min(y for _, y in view), max(y for _, y in view)
+    found = [y - top for y in range(top, bottom)
+             if any(r > g + 25 and r > 60 for r, g, b in rows[y][left:right])]
+    return ((left, top, right, bottom), found) if found else None
+
+
+def first_view(env, window):
+    """The character's rows in the view once two grabs agree (the window laid
+    out and drawn whole)."""
+    last = [None]
+
+    def settled():
+        now = character_rows(grab(window, env))
+        same = now is not None and now == last[0]
+        last[0] = now
+        return same
+    return last[0][1] if wait_for(settled, 60) else None
 
 
 def ctrl_c_twice(script, program):
@@ -107,14 +122,16 @@ def editor_case(args, tmp, desktop):
     main = wait_for(lambda: find(env, MAIN_TITLE) or script.poll() is not None, 90)
     check(bool(main) and script.poll() is None, "the editor shows its main window")
     if desktop:
-        # The whole character stands in the first view, its head clear of the top.
-        shown = wait_for(lambda: character_rows(grab(main[0], env)), 60)
+        # The view draws while its window is active. The whole character
+        # stands in the first view, its head clear of the top.
+        check(focus(env, main[0]), "the main window has the keyboard focus")
+        shown = first_view(env, main[0])
         check(bool(shown) and shown[0] >= 8, "the first view holds the whole character (top row %s)"
               % (shown[0] if shown else None))
+
         # The script is the program: a modal box of its own is up at Ctrl-C.
         def boxes():
             return [t for t in windows(env, script).values() if t not in (MAIN_TITLE, LOG_TITLE)]
-        check(focus(env, main[0]), "the main window has the keyboard focus")
         xdo(env, "key", "alt+h")
         check(bool(wait_for(boxes)), "Alt+H opens the Help menu")
         xdo(env, "key", "a")
