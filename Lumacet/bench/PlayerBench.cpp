@@ -52,7 +52,7 @@ class Bench {
     auto* walk = loop_.Master().NewItem<VoIMotion>(c);
     votest::LoadBlock(walk, "Motion", block);
     loop_.SetMotion("walk");
-    loop_.lookY = -84.0f, loop_.viewB = 180.0f, loop_.celMode = 1, loop_.celEdgeSize = 0.5f;
+    loop_.lookY = -46.0f, loop_.viewScale = 1.8f, loop_.viewB = 180.0f, loop_.celMode = 1, loop_.celEdgeSize = 0.5f;
     loop_.playing = 1;
     return c->GetMotion() != nullptr;
   }

@@ -10,7 +10,8 @@
 //     --registered             make the control through the per-user
 //                              registration instead of the program folder
 //   lumacet-host --register | --unregister
-// The status is 4 when a call of the page failed.
+// The status is 4 when a call of the page failed. SIGINT and SIGTERM end it
+// as --exit-after-ms does: the screenshot is saved and the control destroyed.
 #include <QApplication>
 #include <QPixmap>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 
 #include "Lumacet/ISavoraPlayer.h"
 #include "Lumacet/SavoraPlayerEvents.h"
+#include "Lumacet/host/CloseSignals.h"
 #include "Lumacet/host/PageFile.h"
 #include "platform/com/ComString.h"
 #include "platform/com/ConnectionPoint.h"
@@ -163,6 +165,12 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // Numbers are read and written in the C locale whatever Qt chose.
   std::setlocale(LC_NUMERIC, "C");
+  // Read once the loop runs, however early the signal came.
+  LumacetHost::CloseSignals closeSignals([](int signal) {
+    std::printf("lumacet-host: signal %d, done\n", signal);
+    std::fflush(stdout);
+    QCoreApplication::quit();
+  });
   Options options;
   if (!ParseOptions(argc, argv, &options)) {
     std::fprintf(stderr,

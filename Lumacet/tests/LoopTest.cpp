@@ -156,7 +156,7 @@ TEST(PlayerLoop, DrawsTheBackgroundAndTheCharacterAndNothingWhilePaused) {
 
   rig.loop.Import(lumatest::DemoFile("demo.mqo").c_str());
   ASSERT_NE(rig.loop.Character()->GetFirstChild(), nullptr) << "needs plugins/pelarn.so";
-  rig.loop.lookY = -84.0f, rig.loop.viewB = 180.0f, rig.loop.celMode = 1, rig.loop.celEdgeSize = 1.0f;
+  rig.loop.lookY = -46.0f, rig.loop.viewScale = 1.8f, rig.loop.viewB = 180.0f, rig.loop.celMode = 1, rig.loop.celEdgeSize = 1.0f;
   TickAfter(rig.loop, rig.clock, 50);
   int covered = 0;
   for (int y = 0; y < 96; ++y)
@@ -181,7 +181,7 @@ TEST(PlayerLoop, TheDemonstrationWalkMovesAndWrapsAfterNinetySixFrames) {
   ASSERT_EQ(walk->endframe, 96);
   rig.loop.SetMotion("walk");
   ASSERT_EQ(rig.loop.Character()->GetMotion(), walk);
-  rig.loop.lookY = -84.0f;
+  rig.loop.lookY = -46.0f, rig.loop.viewScale = 1.8f;
   std::vector<std::vector<uint32_t>> frames;
   for (int i = 0; i < 32; ++i) {  // 32 ticks of 50 ms: 96 frames
     TickAfter(rig.loop, rig.clock, 50);

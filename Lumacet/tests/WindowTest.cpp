@@ -186,7 +186,8 @@ TEST(PlayerWindow, AnUnsupportedModeDrawsNothingAndAWindowMadeAgainDraws) {
   }
   Control c(u"Frame", 96, 96);
   (*c.player)->Import(Com::FromUtf8(lumatest::DemoFile("demo.mqo")).c_str());
-  (*c.player)->SetViewLookAt(0, -84, 0);
+  (*c.player)->SetViewLookAt(0, -46, 0);
+  (*c.player)->SetViewScale(1.8f);
   (*c.player)->Play();
   for (int round = 0; round < 2; ++round) {
     ASSERT_EQ(c.window->CreateControlWindow(&page.widget, 0, 0), S_OK);
@@ -208,7 +209,8 @@ TEST(PlayerWindow, TwoControlsOnOnePageEachDrawTheirOwnCharacter) {
   ASSERT_EQ(right.window->CreateControlWindow(&page.widget, 100, 0), S_OK);
   (*right.player)->Import(Com::FromUtf8(lumatest::DemoFile("demo.mqo")).c_str());
   for (Control* c : {&left, &right}) {
-    (*c->player)->SetViewLookAt(0, -84, 0);
+    (*c->player)->SetViewLookAt(0, -46, 0);
+    (*c->player)->SetViewScale(1.8f);
     (*c->player)->Play();
   }
   for (int i = 0; i < 2; ++i) {

@@ -8,17 +8,25 @@
 # WHAT names the program in the message ("The editor").
 
 vd_pids=()
+vd_program=""
 vd_dir=""
 
 vd_cleanup() {
-  trap - INT TERM EXIT
-  # The program first, then the VNC server, then the display they use; each
-  # has 5 seconds to end before it is killed.
-  local i pid
+  # A second Ctrl-C must not cut the clean-up short: the program would be
+  # left running, or killed while it writes its files.
+  trap - EXIT
+  trap '' INT TERM
+  # The program first, then the VNC server, then the display they use. SIGTERM
+  # closes the program as its window's close button would (settings and log
+  # written); it has 15 seconds for that, a busy machine included, the servers
+  # 5, before they are killed.
+  local i pid seconds
   for ((i = ${#vd_pids[@]} - 1; i >= 0; i--)); do
     pid=${vd_pids[i]}
     kill "$pid" 2>/dev/null || continue
-    vd_wait 5 "$pid" false || true
+    seconds=5
+    [ "$pid" != "$vd_program" ] || seconds=15
+    vd_wait "$seconds" "$pid" false || true
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
@@ -48,8 +56,9 @@ run_on_display() {
   trap 'vd_cleanup; exit 143' TERM
   vd_dir=$(umask 077 && mktemp -d)
 
-  # The servers run in sessions of their own: Ctrl-C reaches only this
-  # script, which stops the program before the display it uses.
+  # The servers run in sessions of their own. Ctrl-C reaches this script and
+  # the program, which ignores SIGINT as a script's background job does; the
+  # script then closes the program before the display it uses.
   # Xvfb picks a free display and names it once it takes clients.
   # -noreset: it would reset whenever its last client leaves and refuse
   # whoever connects meanwhile.
@@ -88,7 +97,8 @@ Press Ctrl-C here to stop.
 EOM
 
   "$@" &
-  vd_pids+=($!)
+  vd_program=$!
+  vd_pids+=("$vd_program")
   local status=0
   wait "${vd_pids[-1]}" || status=$?
   return "$status"

@@ -15,6 +15,10 @@
   walk.kvm  a 96-frame walk that keys the bones' rotations ("Savora Motion
             Ver 2", CR LF).
 
+The figure is laid out below in units of about a centimetre and written at
+0.55 of that size, 91 units tall with its feet at the origin: the editor's
+first view (20 degrees high, 500 units from the origin it looks at) holds it
+whole.
 Frame 0 of the walk is the rest pose. The keys are local rotations as the
 engine derives them from a bone triangle: the bone's z axis runs from start
 to end, its y axis towards the head corner, and a bone turns relative to its
@@ -27,6 +31,8 @@ import sys
 
 FRAMES = 96
 KEY_STEP = 8
+# Every length written is the layout's times this.
+SCALE = 0.55
 
 # Joints (x, y, z); the body faces -z. "L" joints are mirrored to "R".
 JOINTS = {
@@ -278,7 +284,7 @@ def sleeve():
 def object_lines(name, verts, tris, material, color="0.898 0.498 0.698"):
     lines = ['Object "%s" {' % name, "\tvisible 15", "\tlocking 0", "\tshading 1", "\tfacet 59.5",
              "\tcolor " + color, "\tvertex %d {" % len(verts)]
-    lines += ["\t\t%.4f %.4f %.4f" % v for v in verts]
+    lines += ["\t\t%.4f %.4f %.4f" % mul(v, SCALE) for v in verts]
     lines += ["\t}", "\tface %d {" % len(tris)]
     for (a, b, c), uv in tris:
         lines.append("\t\t3 V(%d %d %d) M(%d) UV(%.5f %.5f %.5f %.5f %.5f %.5f)" %
@@ -319,7 +325,7 @@ def write_mqo(path):
             faces.append("2 V(%d %d)" % (point(joint(a, side)), point(joint(b, side))))
     lines += ['Object "bone:skeleton" {', "\tvisible 15", "\tlocking 0", "\tshading 1", "\tfacet 59.5",
               "\tvertex %d {" % len(points)]
-    lines += ["\t\t%.4f %.4f %.4f" % p for p in points]
+    lines += ["\t\t%.4f %.4f %.4f" % mul(p, SCALE) for p in points]
     lines += ["\t}", "\tface %d {" % len(faces)] + ["\t\t" + f for f in faces] + ["\t}", "}"]
 
     verts, tris = body()
@@ -448,7 +454,7 @@ def write_kvm(path):
     out += ["\tVector {", '\t\tname = "j_hips"', '\t\tclass = "Locate"', '\t\tmember = "pos"', '\t\tcurve = "spline"']
     for f in range(0, FRAMES + 1, KEY_STEP):
         bob = 1.5 * (1 - math.cos(4 * math.pi * f / FRAMES)) / 2
-        out.append("\t\t%d (%f %f %f)" % (f, hips[0], hips[1] - bob, hips[2]))
+        out.append("\t\t%d (%f %f %f)" % ((f,) + mul((hips[0], hips[1] - bob, hips[2]), SCALE)))
     out += ["\t}", "}", "Eof"]
     with open(path, "wb") as f:
         f.write(("\r\n".join(out) + "\r\n").encode("ascii"))

@@ -70,10 +70,10 @@ class Demo {
  public:
   bool Open() {
     if (!h_.Open()) return false;
-    h_.camera.eye = Frx::Pvector(150, 110, -330);
-    h_.camera.at = Frx::Pvector(0, 85, 0);
-    h_.camera.nearZ = 10.0f;
-    h_.camera.farZ = 1000.0f;
+    h_.camera.eye = Frx::Pvector(82.5f, 60.5f, -181.5f);
+    h_.camera.at = Frx::Pvector(0, 46.75f, 0);
+    h_.camera.nearZ = 5.5f;
+    h_.camera.farZ = 550.0f;
     VoMaster& master = h_.Master();
     if (!master.LoadPlugin("plugins\\pelarn.dll") || !master.LoadPlugin("plugins\\osmira.dll")) return false;
     const std::string path = std::string(SAVORA_TESTDATA_DIR) + "/demo/demo.mqo";

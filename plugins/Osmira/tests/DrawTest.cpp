@@ -80,8 +80,8 @@ class DemoDraw : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(h.Open()) << "no device";
     h.background = kBackground;
-    h.camera.nearZ = 10.0f;
-    h.camera.farZ = 1000.0f;
+    h.camera.nearZ = 5.5f;
+    h.camera.farZ = 550.0f;
     VoMaster& master = h.Master();
     ASSERT_EQ(master.LoadPlugin("plugins\\pelarn.dll"), 1);
     ASSERT_EQ(master.LoadPlugin("plugins\\osmira.dll"), 1);
@@ -139,8 +139,8 @@ TEST_F(DemoDraw, SkinFollowsARaisedArm) {
   EXPECT_STREQ(deformer->GetClassNameA(), "Osmiraform");
   EXPECT_EQ(body->GetNumFace(), 20896u);
 
-  h.camera.eye = Pvector(0, 100, -400);
-  h.camera.at = Pvector(0, 100, 0);
+  h.camera.eye = Pvector(0, 55, -220);
+  h.camera.at = Pvector(0, 55, 0);
   const votest::Image still = h.Render(demo);
   EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
   for (size_t i = 0; i < rest.size(); i += 97) ASSERT_TRUE(Near(body->GetVertex()->Get(int(i)), rest[i], 2e-3f)) << i;
@@ -151,8 +151,8 @@ TEST_F(DemoDraw, SkinFollowsARaisedArm) {
   TurnBone(bones.at("upperarm[L]"), Pvector(0, 0, 1), 90.0f);
   const votest::Image raised = h.Render(demo);
   const auto [posed, atRest] = ExpectCarried(hand, bones.at("hand[L]"));
-  EXPECT_GT(posed.x, 65.0f) << "the hand is out to the side";
-  EXPECT_GT(posed.y, 130.0f);
+  EXPECT_GT(posed.x, 35.75f) << "the hand is out to the side";
+  EXPECT_GT(posed.y, 71.5f);
   EXPECT_TRUE(Drawn(still, PixelOf(h, atRest)));
   EXPECT_FALSE(Drawn(still, PixelOf(h, posed)));
   EXPECT_FALSE(Drawn(raised, PixelOf(h, atRest)));
@@ -181,8 +181,8 @@ TEST_F(DemoDraw, SkinFollowsAFrameOfTheWalk) {
     ++keyed;
   }
   ASSERT_EQ(keyed, 17);
-  h.camera.eye = Pvector(400, 90, 0);
-  h.camera.at = Pvector(0, 90, 0);
+  h.camera.eye = Pvector(220, 49.5f, 0);
+  h.camera.at = Pvector(0, 49.5f, 0);
   const std::vector<int> left = OnlyReachedBy("foot[L]"), right = OnlyReachedBy("foot[R]");
   ASSERT_GT(left.size(), 20u);
   ASSERT_GT(right.size(), 20u);
@@ -190,9 +190,9 @@ TEST_F(DemoDraw, SkinFollowsAFrameOfTheWalk) {
   const auto [posed, atRest] = ExpectCarried(left, bones.at("foot[L]"));
   const auto [behind, behindAtRest] = ExpectCarried(right, bones.at("foot[R]"));
   // A quarter stride on, the left foot is forward (-z), the right one back.
-  EXPECT_LT(posed.z, atRest.z - 5.0f);
-  EXPECT_GT(behind.z, behindAtRest.z + 5.0f);
-  EXPECT_LT(posed.z, behind.z - 20.0f);
+  EXPECT_LT(posed.z, atRest.z - 2.75f);
+  EXPECT_GT(behind.z, behindAtRest.z + 2.75f);
+  EXPECT_LT(posed.z, behind.z - 11.0f);
   EXPECT_TRUE(Drawn(walking, PixelOf(h, posed)));
   EXPECT_TRUE(Drawn(walking, PixelOf(h, behind)));
 }

@@ -149,9 +149,9 @@ TEST(MqoDemo, ImportsThroughTheModuleAndTheWalkFitsItsSkeleton) {
       bones[name]->SetRotate(Frx::Pquaternion(k[0], k[1], k[2], k[3]));
   }
   c->ExecUpdate();
-  EXPECT_LT(locates.at("j_foot[L]")->GetWPos().z, locates.at("j_foot[R]")->GetWPos().z - 20);
-  EXPECT_GT(locates.at("j_hand[L]")->GetWPos().z, locates.at("j_hand[R]")->GetWPos().z + 10);
-  EXPECT_NEAR(locates.at("j_foot[L]")->GetWPos().y, locates.at("j_foot[R]")->GetWPos().y, 15.0f);
+  EXPECT_LT(locates.at("j_foot[L]")->GetWPos().z, locates.at("j_foot[R]")->GetWPos().z - 11);
+  EXPECT_GT(locates.at("j_hand[L]")->GetWPos().z, locates.at("j_hand[R]")->GetWPos().z + 5.5f);
+  EXPECT_NEAR(locates.at("j_foot[L]")->GetWPos().y, locates.at("j_foot[R]")->GetWPos().y, 8.25f);
 
   master.ReleaseItem(c);
   master.Uninitialize();

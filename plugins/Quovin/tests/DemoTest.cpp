@@ -80,10 +80,10 @@ TEST(KvmDemo, TheWalkPlaysOnTheDemoCharacter) {
     // A quarter stride on the left foot is ahead (-z), three quarters on behind.
     const float ahead = byName.at("j_foot[R]")->GetWPos().z - byName.at("j_foot[L]")->GetWPos().z;
     if (time % 96 == 24) {
-      EXPECT_GT(ahead, 20.0f);
+      EXPECT_GT(ahead, 11.0f);
     }
     if (time % 96 == 72) {
-      EXPECT_LT(ahead, -20.0f);
+      EXPECT_LT(ahead, -11.0f);
     }
   }
   master.ReleaseItem(c);
@@ -163,8 +163,8 @@ TEST(KvmDemo, TheDemoCharacterDrawsWhereItProjectsInItsColoursAndWalks) {
 
   // From the front, lit by ambient light only, so every pixel is a texel
   // times the material's ambient 0.6.
-  h.camera.eye = Frx::Pvector(0, 82, -280), h.camera.at = Frx::Pvector(0, 82, 0);
-  h.camera.nearZ = 10, h.camera.farZ = 2000;
+  h.camera.eye = Frx::Pvector(0, 45.1f, -154), h.camera.at = Frx::Pvector(0, 45.1f, 0);
+  h.camera.nearZ = 5.5f, h.camera.farZ = 1100;
   h.light.on = false;
   h.Renderer().ambientR = h.Renderer().ambientG = h.Renderer().ambientB = 1.0f;
   const votest::Image front = h.Render(c, 0.0f);
@@ -209,7 +209,7 @@ TEST(KvmDemo, TheDemoCharacterDrawsWhereItProjectsInItsColoursAndWalks) {
 
   // From the side, the walk's frame 0 is the rest pose and a quarter stride
   // on the legs are apart.
-  h.camera.eye = Frx::Pvector(-280, 82, 0);
+  h.camera.eye = Frx::Pvector(-154, 45.1f, 0);
   const votest::Image rest = h.Render(c, 0.0f);
   c->SetMotion(walk);
   const votest::Image first = h.Render(c, 0.0f);

@@ -49,10 +49,10 @@ void BM_ShotsBesideDrawing(benchmark::State& state) {
     state.SkipWithError("no device");
     return;
   }
-  h.camera.eye = Frx::Pvector(150, 110, -330);
-  h.camera.at = Frx::Pvector(0, 85, 0);
-  h.camera.nearZ = 10.0f;
-  h.camera.farZ = 1000.0f;
+  h.camera.eye = Frx::Pvector(82.5f, 60.5f, -181.5f);
+  h.camera.at = Frx::Pvector(0, 46.75f, 0);
+  h.camera.nearZ = 5.5f;
+  h.camera.farZ = 550.0f;
   VoMaster& master = h.Master();
   const std::string demoPath = std::string(SAVORA_TESTDATA_DIR) + "/demo/demo.mqo";
   const std::string walkPath = std::string(SAVORA_TESTDATA_DIR) + "/demo/walk.kvm";
