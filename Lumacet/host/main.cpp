@@ -26,7 +26,7 @@
 
 #include "Lumacet/ISavoraPlayer.h"
 #include "Lumacet/SavoraPlayerEvents.h"
-#include "Lumacet/host/CloseSignals.h"
+#include "hostqt/CloseSignals.h"
 #include "Lumacet/host/PageFile.h"
 #include "platform/com/ComString.h"
 #include "platform/com/ConnectionPoint.h"
@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
   // Numbers are read and written in the C locale whatever Qt chose.
   std::setlocale(LC_NUMERIC, "C");
   // Read once the loop runs, however early the signal came.
-  LumacetHost::CloseSignals closeSignals([](int signal) {
+  HostQt::CloseSignals closeSignals([](int signal) {
     std::printf("lumacet-host: signal %d, done\n", signal);
     std::fflush(stdout);
     QCoreApplication::quit();

@@ -9,7 +9,7 @@
 
 #include "editor/app/CTireloApp.h"
 #include "editor/frame/CMainFrame.h"
-#include "editor/main/CloseSignals.h"
+#include "hostqt/CloseSignals.h"
 #include "hostqt/LocaleGuard.h"
 #include "hostqt/LogViewQt.h"
 #include "hostqt/MessageBoxQt.h"
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
   CTireloApp app;
   // A signal during start-up cancels its boxes and closes the window once it is up.
   bool signalled = false;
-  CloseSignals closeSignals([&](int) {
+  HostQt::CloseSignals closeSignals([&](int) {
     signalled = true;
     CloseMainWindow(app);
   });

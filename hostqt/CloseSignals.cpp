@@ -1,4 +1,4 @@
-#include "editor/main/CloseSignals.h"
+#include "hostqt/CloseSignals.h"
 
 #include <QSocketNotifier>
 
@@ -28,6 +28,8 @@ bool Ignored(int signal) {
 
 }  // namespace
 
+namespace HostQt {
+
 CloseSignals::CloseSignals(std::function<void(int)> close, QObject* parent) : QObject(parent), close_(std::move(close)) {
   if (wake[0] < 0 && pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0) return;
   notifier_ = new QSocketNotifier(wake[0], QSocketNotifier::Read, this);
@@ -51,3 +53,5 @@ void CloseSignals::Read() {
   closing_ = true;
   close_(first);
 }
+
+}  // namespace HostQt

@@ -11,7 +11,7 @@
 
 class QSocketNotifier;
 
-namespace LumacetHost {
+namespace HostQt {
 
 class CloseSignals : public QObject {
  public:
@@ -26,4 +26,4 @@ class CloseSignals : public QObject {
   bool closing_ = false;
 };
 
-}  // namespace LumacetHost
+}  // namespace HostQt
