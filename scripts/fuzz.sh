@@ -14,7 +14,7 @@ table=(
   "fuzz_bmp||testdata/images/*.bmp"
   "fuzz_tga||testdata/images/*.tga"
   "fuzz_ppm||testdata/images/*.p[pg]m"
-  "fuzz_iff||testdata/images/*.iff"
+  "fuzz_iff||testdata/images/*.iff testdata/ilbm/*.iff"
   "fuzz_tim||testdata/images/*.tim"
   "fuzz_jpg||testdata/images/*.jpg"
   "fuzz_png||testdata/images/*.png"
