@@ -52,10 +52,33 @@ DWORD FactorWithOpaqueSource(DWORD factor) {
 
 }  // namespace
 
-FlatState::FlatState(IDirect3DDevice8* device, Opaque opaque) : device_(device) {
+FlatState::FlatState(IDirect3DDevice8* device, float depth, Opaque opaque) : FlatState(device, depth, opaque, false) {}
+
+FlatState::FlatState(IDirect3DDevice8* device, float depth, Opaque opaque, bool untextured) : device_(device) {
   if (!device_) return;
-  if (Render(device_, D3DRS_ZFUNC) == D3DCMP_LESSEQUAL || Render(device_, D3DRS_ZFUNC) == D3DCMP_ALWAYS)
-    Set(D3DRS_ZENABLE, FALSE);
+  if (untextured) {
+    device_->GetTexture(0, &texture_);
+    device_->SetTexture(0, nullptr);
+    unbound_ = true;
+  }
+  Flatten(depth, opaque);
+}
+
+FlatState FlatState::Untextured(IDirect3DDevice8* device, float depth, Opaque opaque) {
+  return FlatState(device, depth, opaque, true);
+}
+
+FlatState::~FlatState() {
+  if (!device_) return;
+  for (size_t i = 0; i < kCount; ++i)
+    if (changed_[i]) Write(i, saved_[i]);
+  if (unbound_) device_->SetTexture(0, texture_);
+  if (texture_) texture_->Release();
+}
+
+void FlatState::Flatten(float depth, Opaque opaque) {
+  const DWORD zfunc = Render(device_, D3DRS_ZFUNC);
+  if (depth == 0.0f && (zfunc == D3DCMP_LESSEQUAL || zfunc == D3DCMP_ALWAYS)) Set<D3DRS_ZENABLE>(FALSE);
   IDirect3DBaseTexture8* texture = nullptr;
   device_->GetTexture(0, &texture);
   if (texture) {
@@ -69,8 +92,8 @@ FlatState::FlatState(IDirect3DDevice8* device, Opaque opaque) : device_(device) 
   const Alpha alpha = AlphaOf(device_);
   if (alpha == Alpha::Unknown) return;
   if (opaque == Opaque::Blend && BlendByAlpha(alpha == Alpha::Diffuse)) {
-    SetStage(0, D3DTSS_COLOROP, D3DTOP_DISABLE);
-    SetStage(0, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
+    SetStage<D3DTSS_COLOROP>(D3DTOP_DISABLE);
+    SetStage<D3DTSS_ALPHAOP>(D3DTOP_DISABLE);
     return;
   }
   if (alpha == Alpha::One && Render(device_, D3DRS_ALPHABLENDENABLE)) {
@@ -80,29 +103,14 @@ FlatState::FlatState(IDirect3DDevice8* device, Opaque opaque) : device_(device) 
     const bool test = Render(device_, D3DRS_ALPHATESTENABLE) != 0;
     const bool passes = !test || (Render(device_, D3DRS_ALPHAFUNC) == D3DCMP_GREATER && Render(device_, D3DRS_ALPHAREF) < 255);
     if (!src || !dst || !passes) return;
-    Set(D3DRS_SRCBLEND, src);
-    Set(D3DRS_DESTBLEND, dst);
-    if (test) Set(D3DRS_ALPHATESTENABLE, FALSE);
+    Set<D3DRS_SRCBLEND>(src);
+    Set<D3DRS_DESTBLEND>(dst);
+    if (test) Set<D3DRS_ALPHATESTENABLE>(FALSE);
   } else if (alpha == Alpha::One && Render(device_, D3DRS_ALPHATESTENABLE)) {
     return;
   }
-  SetStage(0, D3DTSS_COLOROP, D3DTOP_DISABLE);
-  SetStage(0, D3DTSS_ALPHAOP, D3DTOP_DISABLE);
-}
-
-FlatState FlatState::Untextured(IDirect3DDevice8* device, Opaque opaque) {
-  if (device) device->SetTexture(0, nullptr);
-  return FlatState(device, opaque);
-}
-
-FlatState::~FlatState() {
-  for (int i = count_ - 1; i >= 0; --i) {
-    const Saved& s = saved_[i];
-    if (s.stage)
-      device_->SetTextureStageState(s.unit, static_cast<D3DTEXTURESTAGESTATETYPE>(s.type), s.value);
-    else
-      device_->SetRenderState(static_cast<D3DRENDERSTATETYPE>(s.type), s.value);
-  }
+  SetStage<D3DTSS_COLOROP>(D3DTOP_DISABLE);
+  SetStage<D3DTSS_ALPHAOP>(D3DTOP_DISABLE);
 }
 
 bool FlatState::BlendByAlpha(bool diffuseAlpha) {
@@ -124,25 +132,31 @@ bool FlatState::BlendByAlpha(bool diffuseAlpha) {
   } else {
     return false;
   }
-  Change(D3DRS_ALPHABLENDENABLE, TRUE);
-  Change(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
-  Change(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
-  Change(D3DRS_ALPHATESTENABLE, TRUE);
-  Change(D3DRS_ALPHAFUNC, D3DCMP_GREATER);
-  Change(D3DRS_ALPHAREF, 0);
+  Change<D3DRS_ALPHABLENDENABLE>(TRUE);
+  Change<D3DRS_SRCBLEND>(D3DBLEND_SRCALPHA);
+  Change<D3DRS_DESTBLEND>(D3DBLEND_INVSRCALPHA);
+  Change<D3DRS_ALPHATESTENABLE>(TRUE);
+  Change<D3DRS_ALPHAFUNC>(D3DCMP_GREATER);
+  Change<D3DRS_ALPHAREF>(0);
   return true;
 }
 
-void FlatState::Change(D3DRENDERSTATETYPE state, DWORD value) {
-  if (Render(device_, state) != value) Set(state, value);
+DWORD FlatState::Read(size_t slot) const {
+  const State& s = kStates[slot];
+  return s.stage ? Stage(device_, 0, static_cast<D3DTEXTURESTAGESTATETYPE>(s.type))
+                 : Render(device_, static_cast<D3DRENDERSTATETYPE>(s.type));
 }
 
-void FlatState::Set(D3DRENDERSTATETYPE state, DWORD value) {
-  saved_[count_++] = {false, 0, static_cast<DWORD>(state), Render(device_, state)};
-  device_->SetRenderState(state, value);
+void FlatState::Put(size_t slot, DWORD value) {
+  if (!changed_[slot]) saved_[slot] = Read(slot);
+  changed_[slot] = true;
+  Write(slot, value);
 }
 
-void FlatState::SetStage(DWORD stage, D3DTEXTURESTAGESTATETYPE type, DWORD value) {
-  saved_[count_++] = {true, stage, static_cast<DWORD>(type), Stage(device_, stage, type)};
-  device_->SetTextureStageState(stage, type, value);
+void FlatState::Write(size_t slot, DWORD value) {
+  const State& s = kStates[slot];
+  if (s.stage)
+    device_->SetTextureStageState(0, static_cast<D3DTEXTURESTAGESTATETYPE>(s.type), value);
+  else
+    device_->SetRenderState(static_cast<D3DRENDERSTATETYPE>(s.type), value);
 }

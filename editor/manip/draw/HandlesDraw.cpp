@@ -109,7 +109,7 @@ void DrawReadOut(Canvas& canvas, const ReadOut& r) {
   canvas.Flush();
   draw.SetRenderStateBlend(Frx::Draw::BLEND_ALPHA);
   {
-    FlatState flat = FlatState::Untextured(draw.device, FlatState::Opaque::Blend);
+    FlatState flat = FlatState::Untextured(draw.device, 0.0f, FlatState::Opaque::Blend);
     draw.DrawFillBox(Frx::Pvector(r.x, r.y, 0.0f), Frx::Pvector(r.width, r.height, 0.0f), flat.Colour(0x4C000000));
   }
   draw.Print(r.text.c_str(), static_cast<int>(r.x) + 4, static_cast<int>(r.y) + 4, 0,

@@ -49,7 +49,7 @@ void OverlayBatch::Flush(Frx::Draw::PDraw& draw) {
     return;
   }
   if (!screenLines_.empty()) {
-    FlatState flat = FlatState::Untextured(device);
+    FlatState flat = FlatState::Untextured(device, 0.0f);
     device->SetVertexShader(kScreenLineFvf);
     device->DrawPrimitiveUP(D3DPT_LINELIST, static_cast<unsigned>(screenLines_.size() / 2), screenLines_.data(),
                             sizeof(ScreenLineVertex));
@@ -61,7 +61,7 @@ void OverlayBatch::Flush(Frx::Draw::PDraw& draw) {
     device->SetTransform(D3DTS_WORLD, &Frx::Pmatrix::id);
     FlattenProjection(device, projection.Saved());
     draw.SetRenderStateBlend(lineBlend_);
-    FlatState flat = FlatState::Untextured(device, Opaqueness());
+    FlatState flat = FlatState::Untextured(device, 0.0f, Opaqueness());
     for (Frx::Draw::P3DLINEVERTEX& v : worldLines_) v.color = flat.Colour(v.color);
     draw.DrawLine3D_List(worldLines_.data(), static_cast<unsigned long>(worldLines_.size() / 2));
     worldLines_.clear();
@@ -70,7 +70,7 @@ void OverlayBatch::Flush(Frx::Draw::PDraw& draw) {
     draw.SetRenderStateBlend(spriteBlend_);
     device->SetTexture(0, spriteTexture_);
     device->SetVertexShader(kSpriteFvf);
-    FlatState flat(device, Opaqueness());
+    FlatState flat(device, 0.0f, Opaqueness());
     for (ScreenVertex& v : sprites_) v.colour = flat.Colour(v.colour);
     device->DrawPrimitiveUP(D3DPT_TRIANGLELIST, static_cast<unsigned>(sprites_.size() / 3), sprites_.data(),
                             sizeof(ScreenVertex));

@@ -40,8 +40,9 @@ std::string Materials(const std::vector<std::string>& texs) {
   return text + "}\r\n";
 }
 
-// 24,000 missing files once took 35 s (the branch searched and the folder
-// listed for every name); a regression is stopped by the alarm, not waited on.
+// 24,000 missing files and two present in another letter case: the folder
+// is listed once for them all, and an import that is slow is stopped by the
+// alarm, not waited on.
 TEST_F(MqoTextures, ManyNamesListTheFolderOnce) {
   constexpr int kMissing = 24000;
   scratch.Put("img0.bmp", TinyBmp());

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <optional>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "editor/manip/ScreenMap.h"
 #include "editor/manip/draw/Colours.h"
@@ -16,6 +19,55 @@ namespace {
 uint32_t Rgb(uint32_t argb) { return argb & 0xFFFFFFu; }
 
 class DrawPrimitivesTest : public mtest::ViewFixture {};
+
+constexpr DWORD kStages = 8;
+
+// Every render state, the states of every stage and their textures.
+struct DeviceState {
+  std::vector<DWORD> render, stages;
+  std::vector<IDirect3DBaseTexture8*> textures;
+};
+
+DeviceState StateOf(IDirect3DDevice8* d) {
+  DeviceState s{std::vector<DWORD>(D3DRS_COUNT), std::vector<DWORD>(kStages * D3DTSS_COUNT),
+                std::vector<IDirect3DBaseTexture8*>(kStages)};
+  for (DWORD i = 0; i < D3DRS_COUNT; ++i) d->GetRenderState(static_cast<D3DRENDERSTATETYPE>(i), &s.render[i]);
+  for (DWORD t = 0; t < kStages; ++t) {
+    for (DWORD i = 0; i < D3DTSS_COUNT; ++i)
+      d->GetTextureStageState(t, static_cast<D3DTEXTURESTAGESTATETYPE>(i), &s.stages[t * D3DTSS_COUNT + i]);
+    d->GetTexture(t, &s.textures[t]);
+    if (s.textures[t]) s.textures[t]->Release();
+  }
+  return s;
+}
+
+// Whether the guard's state `slot` differs between the two.
+bool KeptChanged(const DeviceState& a, const DeviceState& b, size_t slot) {
+  const FlatState::State& k = FlatState::kStates[slot];
+  return k.stage ? a.stages[k.type] != b.stages[k.type] : a.render[k.type] != b.render[k.type];
+}
+
+// `b` with the guard's states as in `a`, and with `unbound` stage 0's
+// texture where it is unbound.
+DeviceState OutsideTheGuard(const DeviceState& a, DeviceState b, bool unbound) {
+  for (const FlatState::State& k : FlatState::kStates)
+    (k.stage ? b.stages[k.type] : b.render[k.type]) = k.stage ? a.stages[k.type] : a.render[k.type];
+  if (unbound && !b.textures[0]) b.textures[0] = a.textures[0];
+  return b;
+}
+
+// The states that differ, by name.
+std::string Differences(const DeviceState& a, const DeviceState& b) {
+  std::string out;
+  for (DWORD i = 0; i < D3DRS_COUNT; ++i)
+    if (a.render[i] != b.render[i]) out += " render " + std::to_string(i);
+  for (DWORD i = 0; i < kStages * D3DTSS_COUNT; ++i)
+    if (a.stages[i] != b.stages[i])
+      out += " stage " + std::to_string(i / D3DTSS_COUNT) + " state " + std::to_string(i % D3DTSS_COUNT);
+  for (DWORD t = 0; t < kStages; ++t)
+    if (a.textures[t] != b.textures[t]) out += " texture " + std::to_string(t);
+  return out;
+}
 
 TEST(ColourTest, FractionsBecomeOpaqueWords) {
   struct Case {
@@ -134,9 +186,12 @@ TEST_F(DrawPrimitivesTest, TheWindowMappingFollowsTheCamera) {
 }
 
 TEST_F(DrawPrimitivesTest, FlatStateDrawsTheSamePixelsAndPutsTheStateBack) {
-  // Every blend mode of the surface, plain and textured, with and without
-  // the guard (replacing opaque draws, or blending them with an alpha of 1),
-  // over a background and a depth of 0.5 (which 0 passes).
+  // Every blend mode of the surface (and two with blending off, as a scene
+  // may leave it), plain, textured and untextured over a bound texture, with
+  // and without the guard (replacing opaque draws, or blending them with an
+  // alpha of 1), over a background and a depth of 0.5: drawn at 0 (which
+  // passes) and at 0.75 (which is hidden). The alpha test's function and
+  // reference start as a scene may leave them.
   ViewDraw& draw = view->draw;
   IDirect3DDevice8* d = draw.device;
   const uint32_t texels[4] = {0x80FF8040, 0x00FFFFFF, 0xFF2040C0, 0x40FFFFFF};
@@ -146,38 +201,74 @@ TEST_F(DrawPrimitivesTest, FlatStateDrawsTheSamePixelsAndPutsTheStateBack) {
   ASSERT_EQ(texture->LockRect(0, &locked, nullptr, 0), D3D_OK);
   for (int y = 0; y < 2; ++y) std::memcpy(static_cast<uint8_t*>(locked.pBits) + y * locked.Pitch, texels + 2 * y, 8);
   texture->UnlockRect(0);
-  int blendedOpaque = 0;
-  for (int mode = 0; mode <= 8; ++mode)
-    for (IDirect3DTexture8* t : {static_cast<IDirect3DTexture8*>(nullptr), texture})
-      for (FlatState::Opaque opaque : {FlatState::Opaque::Replace, FlatState::Opaque::Blend}) {
-        auto paint = [&](bool flat) {
-          d->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0x6080A0, 0.5f, 0);
-          draw.SetRenderStateBlend(static_cast<Frx::Draw::BlendMode>(mode));
-          d->SetRenderState(D3DRS_ZFUNC, D3DCMP_LESSEQUAL);
-          d->SetTexture(0, t);
-          std::optional<FlatState> guard;
-          if (flat) guard.emplace(d, opaque);
-          const uint32_t alpha = guard && guard->OpaqueAlpha() ? 0xFF000000u : 0u;
-          blendedOpaque += alpha != 0;
-          draw.DrawSprite(Frx::Pvector(10.0f, 10.0f, 0.0f), 40.0f, 30.0f, 0x9040C080 | alpha, Frx::Prect{0, 0, 1, 1},
-                          t);
-          draw.DrawFillBox(Frx::Pvector(30.0f, 20.0f, 0.0f), Frx::Pvector(40.0f, 30.0f, 0.0f), 0x60FF4020 | alpha);
-          return Frame();
-        };
-        const std::vector<uint32_t> plain = paint(false);
-        DWORD before[5] = {}, after[5] = {};
-        const D3DRENDERSTATETYPE kept[4] = {D3DRS_ZENABLE, D3DRS_SRCBLEND, D3DRS_DESTBLEND, D3DRS_ALPHATESTENABLE};
-        for (int i = 0; i < 4; ++i) d->GetRenderState(kept[i], &before[i]);
-        d->GetTextureStageState(0, D3DTSS_COLOROP, &before[4]);
-        const std::vector<uint32_t> flat = paint(true);
-        for (int i = 0; i < 4; ++i) d->GetRenderState(kept[i], &after[i]);
-        d->GetTextureStageState(0, D3DTSS_COLOROP, &after[4]);
-        const bool blend = opaque == FlatState::Opaque::Blend;
-        EXPECT_EQ(flat, plain) << mode << (t ? " textured" : "") << (blend ? " blended" : "");
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(after[i], before[i]) << mode << " state " << i;
-        EXPECT_NE(plain[25 * Width + 35], 0x6080A0u) << mode;
-      }
+  struct Mode {
+    int blend;
+    bool blending;
+  } modes[] = {{0, true}, {1, true}, {2, true}, {3, true},  {4, true},
+               {5, true}, {6, true}, {7, true}, {8, true}, {0, false}, {1, false}};
+  struct Kind {
+    IDirect3DTexture8* bound;
+    bool untextured;
+  } kinds[] = {{nullptr, false}, {texture, false}, {texture, true}};
+  constexpr size_t kKept = std::size(FlatState::kStates);
+  int changed[kKept] = {}, blendedOpaque = 0;
+  for (const Mode& mode : modes)
+    for (const Kind& kind : kinds)
+      for (FlatState::Opaque opaque : {FlatState::Opaque::Replace, FlatState::Opaque::Blend})
+        for (float depth : {0.0f, 0.75f}) {
+          const std::string what = std::to_string(mode.blend) + (mode.blending ? "" : " unblended") +
+                                   (kind.bound ? " textured" : "") + (kind.untextured ? " untextured" : "") +
+                                   (opaque == FlatState::Opaque::Blend ? " blended" : "") + " at " +
+                                   std::to_string(depth);
+          DeviceState before, during;
+          auto draws = [&](const FlatState* guard) {
+            const uint32_t alpha = guard && guard->OpaqueAlpha() ? 0xFF000000u : 0u;
+            blendedOpaque += alpha != 0;
+            if (guard) during = StateOf(d);
+            draw.DrawSprite(Frx::Pvector(10.0f, 10.0f, depth), 40.0f, 30.0f, 0x9040C080 | alpha,
+                            Frx::Prect{0, 0, 1, 1}, kind.untextured ? nullptr : kind.bound);
+            draw.DrawFillBox(Frx::Pvector(30.0f, 20.0f, depth), Frx::Pvector(40.0f, 30.0f, 0.0f),
+                             0x60FF4020 | alpha);
+          };
+          // The frame and the state the draws leave.
+          auto paint = [&](bool flat) {
+            d->Clear(0, nullptr, D3DCLEAR_TARGET | D3DCLEAR_ZBUFFER, 0x6080A0, 0.5f, 0);
+            d->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_LESS);
+            d->SetRenderState(D3DRS_ALPHAREF, 0x80);
+            draw.SetRenderStateBlend(static_cast<Frx::Draw::BlendMode>(mode.blend));
+            d->SetRenderState(D3DRS_ALPHABLENDENABLE, mode.blending);
+            d->SetRenderState(D3DRS_ZFUNC, D3DCMP_LESSEQUAL);
+            d->SetTexture(0, kind.untextured && !flat ? nullptr : kind.bound);
+            before = StateOf(d);
+            if (!flat) {
+              draws(nullptr);
+            } else if (kind.untextured) {
+              FlatState guard = FlatState::Untextured(d, depth, opaque);
+              draws(&guard);
+            } else {
+              FlatState guard(d, depth, opaque);
+              draws(&guard);
+            }
+            return std::make_pair(Frame(), StateOf(d));
+          };
+          const auto [plain, plainLeft] = paint(false);
+          const auto [flat, flatLeft] = paint(true);
+          EXPECT_EQ(flat, plain) << what;
+          // While the guard is up only the states it keeps differ; when it
+          // goes the state is as the draws alone leave it, with the texture
+          // Untextured unbinds bound again.
+          EXPECT_EQ(Differences(before, OutsideTheGuard(before, during, kind.untextured)), "") << what;
+          for (size_t i = 0; i < kKept; ++i) changed[i] += KeptChanged(before, during, i);
+          DeviceState expected = plainLeft;
+          if (kind.untextured) expected.textures[0] = kind.bound;
+          EXPECT_EQ(Differences(expected, flatLeft), "") << what;
+          if (depth == 0.0f)
+            EXPECT_NE(plain[25 * Width + 35], 0x6080A0u) << what;
+          else
+            EXPECT_EQ(plain[25 * Width + 35], 0x6080A0u) << what;  // behind the depth buffer
+        }
   EXPECT_GE(blendedOpaque, 2);  // the plain opaque modes
+  for (size_t i = 0; i < kKept; ++i) EXPECT_GT(changed[i], 0) << "state " << i << " is never changed";
   texture->Release();
 }
 

@@ -1,9 +1,9 @@
 // The whole overlay of a frame, pixel for pixel: marks and bone shapes of a
 // skeleton, the selected bone's handles and read-out, the key bar and key
 // row of a long motion and the time bar, drawn with the handle icons over a
-// coloured background, against the picture the overlay drew before it was
-// batched (testdata/draw/overlay.png). With SAVORA_OVERLAY_PPM set the test
-// writes the frame it drew to that file, to look at a difference.
+// coloured background, against the overlay's reference picture
+// (testdata/draw/overlay.png). With SAVORA_OVERLAY_PPM set the test writes
+// the frame it drew to that file, to look at a difference.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -72,7 +72,7 @@ void WritePpm(const std::string& path, const std::vector<uint32_t>& f, int width
   std::fclose(out);
 }
 
-TEST_F(OverlayPixelsTest, MatchesThePictureBeforeBatching) {
+TEST_F(OverlayPixelsTest, MatchesTheReferencePicture) {
   ViewDraw& draw = view->draw;
   draw.fontTexture = draw.LoadTextureCK(SAVORA_PROGRAM_DIR "/font16.bmp", static_cast<D3DFORMAT>(25));
   ASSERT_NE(draw.fontTexture, nullptr);
