@@ -163,9 +163,9 @@ VoIItem* VoIBranch::Search(unsigned long classId, const char* wanted) {
 }
 
 int VoIBranch::Search(VoIItem* item) {
-  // Up from the item rather than down through the subtree: the same answer
-  // (a child in the ring of its parent, at most MaxDepth + 1 levels down) in
-  // the item's depth instead of the subtree's size.
+  // Walks up from the item: it is in this subtree when a chain of at most
+  // MaxDepth + 1 parents, each holding the one below in its ring, reaches this
+  // branch. The cost is the item's depth, whatever the subtree's size.
   const VoIItem* c = item;
   for (int levels = 0; c && levels <= MaxDepth; ++levels) {
     // A child that left its parent's ring points to itself.

@@ -5,6 +5,10 @@
 // never reorder.
 #pragma once
 
+// Words that may carry a pointer (the flags of Import, Export and Execute)
+// are unsigned long; that only holds where long is pointer-sized.
+static_assert(sizeof(unsigned long) == sizeof(void*), "unsigned long must hold a pointer");
+
 class VoClassDesc {
  public:
   virtual ~VoClassDesc();

@@ -1,5 +1,5 @@
 // Class-tree queries and operations on lists of counted item references.
-#include <cstdint>
+#include <cstddef>
 
 #include "vocore/item/VoIItem.h"
 #include "vocore/item/VoNameCompare.h"
@@ -40,20 +40,34 @@ int FitsEngineClass(VoIItem* item, unsigned long classId) {
   }
 }
 
-}  // namespace
-
-int VoMaster::DescriptorFits(VoClassDescItem* desc, VoIItem* item) {
-  // Up the descriptor's parents to the first engine class a cast slot answers
-  // for; a chain that never reaches one does not rule the item out.
+// Whether the item can be of desc's class: up the descriptor's parents to the
+// first engine class a cast slot answers for; a chain that never reaches one
+// does not rule the item out.
+int DescriptorFits(VoDescTable& descs, VoClassDescItem* desc, VoIItem* item) {
   std::size_t steps = 0;
-  for (unsigned long id = desc->ParentClassID(); steps <= itemDescs.size(); ++steps) {
+  for (unsigned long id = desc->ParentClassID(); steps <= descs.Items().size(); ++steps) {
     const int fits = FitsEngineClass(item, id);
     if (fits >= 0) return fits;
-    VoClassDescItem* parent = GetClassDescItem(id);
+    const VoDescTable::Entry* parent = descs.Find(id);
     if (!parent) return 1;
-    id = parent->ParentClassID();
+    id = parent->first->ParentClassID();
   }
   return 1;
+}
+
+}  // namespace
+
+VoClassDescItem* VoMaster::GetClassDescItem(VoIItem* item) {
+  if (!item) return nullptr;
+  const unsigned long id = item->GetClassID();
+  const VoDescTable::Entry* entry = descs.Find(id);
+  if (!entry) return nullptr;
+  if (entry->count < 2) return entry->first;
+  // Plug-ins that share an id (a blender that is a polygon, a skin modifier
+  // that is a modifier) are told apart by what the item is.
+  for (VoClassDescItem* desc : descs.Items())
+    if (desc->ClassID() == id && DescriptorFits(descs, desc, item)) return desc;
+  return entry->first;
 }
 
 int VoMaster::IsSubclass(VoIItem* item, unsigned long classId) {
@@ -61,26 +75,11 @@ int VoMaster::IsSubclass(VoIItem* item, unsigned long classId) {
   // Through the item's own descriptor: two plug-ins may share a class id with
   // different parents, and only the item can tell which one it belongs to.
   VoClassDescItem* desc = item ? GetClassDescItem(item) : nullptr;
-  if (!desc) return 0;
-  if (desc->ClassID() == classId) return 1;
-  const std::size_t slot =
-      ((reinterpret_cast<std::uintptr_t>(desc) >> 4) ^ (classId * 0x9E3779B1u)) % subclassAnswers.size();
-  SubclassAnswer& answer = subclassAnswers[slot];
-  if (answer.desc != desc || answer.classId != classId)
-    answer = {desc, classId, IsSubclassID(desc->ParentClassID(), classId)};
-  return answer.result;
+  return desc ? descs.IsSubclass(desc, classId) : 0;
 }
 
 int VoMaster::IsSubclassID(unsigned long itemClassId, unsigned long classId) {
-  if (classId == 1) return 1;
-  // A chain longer than the registry has descriptors runs in a circle (a
-  // plug-in naming a descendant as its parent): stop there.
-  std::size_t steps = 0;
-  for (VoClassDescItem* desc = GetClassDescItem(itemClassId); desc && steps <= itemDescs.size();
-       desc = GetClassDescItem(desc->ParentClassID()), ++steps) {
-    if (desc->ClassID() == classId) return 1;
-  }
-  return 0;
+  return descs.IsSubclassID(itemClassId, classId);
 }
 
 void VoMaster::ListWeedOut(ItemList& out, ItemList& in, unsigned long classId) {

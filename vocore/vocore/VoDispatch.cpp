@@ -48,7 +48,7 @@ struct Staged {
 }  // namespace
 
 int VoMaster::HasCommand(const char* name, unsigned long classId) {
-  for (VoClassDescCommand* desc : commandDescs)
+  for (VoClassDescCommand* desc : descs.Commands())
     if (VoName::Exact(desc->ClassName(), name) &&
         (classId == 0 || desc->AttachClassID() == classId))
       return 1;
@@ -65,7 +65,7 @@ int VoMaster::ExecCommand(const char* name, VoIItem* destination, VoIItem* sourc
   }
   line += "\n";
   Frx::theFerrox.LogOut(line);
-  for (VoClassDescCommand* desc : commandDescs)
+  for (VoClassDescCommand* desc : descs.Commands())
     if (VoName::Same(desc->ClassName(), name)) return desc->Execute(destination, source, flags);
   Frx::theFerrox.Log("　　コマンド \"%s\" はサポートされていません。\n", name ? name : "");
   return 0;
@@ -78,7 +78,7 @@ VoIItem* VoMaster::Import(const char* path, VoIBranch* parent, unsigned long fla
     VoICharacter* character = parent ? parent->IsCharacter() : nullptr;
     return character ? ImportSceneFolder(path, character) : nullptr;
   }
-  VoClassDescImport* desc = FindByExtension(importDescs, path);
+  VoClassDescImport* desc = FindByExtension(descs.Imports(), path);
   if (!desc) {
     Frx::theFerrox.Log("　　ファイル \"%s\" に対応しているインポータが見つかりません。\n", path);
     return nullptr;
@@ -107,7 +107,7 @@ int VoMaster::ImportDepth(VoIBranch* parent) {
 int VoMaster::Export(const char* path, VoIBranch* branch, unsigned long flags) {
   if (!path) return 0;
   Frx::theFerrox.Log("エクスポート: %s\n", path);
-  VoClassDescExport* desc = FindByExtension(exportDescs, path);
+  VoClassDescExport* desc = FindByExtension(descs.Exports(), path);
   if (!desc) {
     Frx::theFerrox.Log("　　ファイル \"%s\" に対応しているエクスポータが見つかりません。\n", path);
     return 0;
@@ -120,7 +120,7 @@ int VoMaster::Export(const char* path, VoIBranch* branch, unsigned long flags) {
 int VoMaster::Export(const char* path, ItemList& items, unsigned long flags) {
   if (!path) return 0;
   if (Frx::theFerrox.debug) Frx::theFerrox.Log("エクスポート: %s\n", path);
-  VoClassDescExport* desc = FindByExtension(exportDescs, path);
+  VoClassDescExport* desc = FindByExtension(descs.Exports(), path);
   if (!desc) {
     Frx::theFerrox.Log("　　ファイル \"%s\" に対応しているエクスポータが見つかりません。\n", path);
     return 0;

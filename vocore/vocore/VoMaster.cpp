@@ -61,7 +61,7 @@ int VoMaster::Initialize(VoRenderer* render) {
   }
   renderer = render;
   // A second Initialize must not file the engine's descriptors twice.
-  if (itemDescs.empty() && importDescs.empty()) RegistPlugin(VoEngineModule::Handle());
+  if (descs.Items().empty() && descs.Imports().empty()) RegistPlugin(VoEngineModule::Handle());
 
   // A repeated Initialize replaces the roots; the old ones go properly.
   if (VoICoordinate* root = world) ReleaseItem(root);
@@ -80,17 +80,10 @@ void VoMaster::Uninitialize() {
   world = nullptr;
   if (VoICoordinate* root = null) ReleaseItem(root);
   null = nullptr;
-  if (itemDescs.empty() && commandDescs.empty() && importDescs.empty() && exportDescs.empty() &&
-      modules.empty())
-    return;
+  if (descs.Empty() && modules.empty()) return;
   Frx::theFerrox.Log(
       "VoMaster : Savora:Engine Core の終了 （この時点ですべての処理は終了していなければならない）\n");
-  itemDescs.clear();
-  descIndex.clear();
-  ForgetClassAnswers();
-  importDescs.clear();
-  exportDescs.clear();
-  commandDescs.clear();
+  descs.Clear();
   // The lists no longer point into the libraries, so they can go.
   for (HINSTANCE module : modules) FreeLibrary(module);
   modules.clear();

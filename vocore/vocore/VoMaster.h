@@ -1,48 +1,30 @@
 // VoMaster: the one engine master of a process. The host derives from it,
 // calls Initialize with its renderer (null for a headless host) and is called
-// back through the virtual operations. The master owns the descriptor
-// registries, creates and releases items, keeps the 16-bit update counter and
-// animates characters frame by frame.
+// back through the virtual operations. The master owns the descriptor table,
+// creates and releases items, keeps the 16-bit update counter and animates
+// characters frame by frame.
 //
-// It serves the item classes through VoItemServices, an empty base without
-// virtual functions: separately built hosts and plug-ins rely on the layout
-// and the virtual slots below, and neither moves; the base is private, so the
-// public interface is unchanged too.
+// Hosts and plug-ins built apart rely on the order of the virtual slots and
+// of the data members below. Item classes reach the master through
+// VoItemServices, a private base that is empty and has no virtual functions.
 #pragma once
 
-#include <array>
 #include <list>
-#include <unordered_map>
 
 #include "ferrox/string/Pstring.h"
 #include "platform/win32/WinTypes.h"
+#include "vocore/item/VoItemFwd.h"
 #include "vocore/item/VoItemServices.h"
 #include "vocore/item/VoRefer.h"
+#include "vocore/vocore/VoDescTable.h"
 
 namespace Frx {
 class Pmatrix;
 }
 
-class VoClassDesc;
-class VoClassDescCommand;
-class VoClassDescExport;
-class VoClassDescImport;
-class VoClassDescItem;
 class VoFace;
-class VoIBranch;
-class VoICharacter;
-class VoIControl;
-class VoICoordinate;
-class VoIFile;
-class VoIItem;
-class VoIMotion;
 class VoRenderer;
-class VoSave;
 class VoVertex;
-
-// Words that may carry a pointer (the flags of Import/Export/Execute) are
-// unsigned long; that only holds where long is pointer-sized.
-static_assert(sizeof(unsigned long) == sizeof(void*), "unsigned long must hold a pointer");
 
 class VoMaster : private VoItemServices {
  public:
@@ -84,13 +66,7 @@ class VoMaster : private VoItemServices {
   VoFace* CreateFace();
   // Constructs a T under `parent`, gives it its host and render state and
   // copies `source` into it when given. The tree holds the new item.
-  template <class T>
-  T* NewItem(VoIBranch* parent, VoIItem* source = nullptr) {
-    T* item = new T(parent);
-    CreateState(item);
-    if (source) item->Copy(source);
-    return item;
-  }
+  using VoItemServices::NewItem;
 
   // Update counter and frames. The counter is 0 only right after Initialize.
   void CountUpdate();
@@ -152,10 +128,10 @@ class VoMaster : private VoItemServices {
   // persistence classes).
   static void ExecSave(VoIItem* item, VoSave& save);
 
-  const std::list<VoClassDescItem*>& GetItemDescList() const { return itemDescs; }
-  const std::list<VoClassDescCommand*>& GetCommandDescList() const { return commandDescs; }
-  const std::list<VoClassDescImport*>& GetImportDescList() const { return importDescs; }
-  const std::list<VoClassDescExport*>& GetExportDescList() const { return exportDescs; }
+  const std::list<VoClassDescItem*>& GetItemDescList() const { return descs.Items(); }
+  const std::list<VoClassDescCommand*>& GetCommandDescList() const { return descs.Commands(); }
+  const std::list<VoClassDescImport*>& GetImportDescList() const { return descs.Imports(); }
+  const std::list<VoClassDescExport*>& GetExportDescList() const { return descs.Exports(); }
   const std::list<HINSTANCE>& GetModuleList() const { return modules; }
 
   // Scene folders nested deeper than this are not imported.
@@ -163,10 +139,8 @@ class VoMaster : private VoItemServices {
 
  protected:
   VoRenderer* renderer;
-  std::list<VoClassDescItem*> itemDescs;
-  std::list<VoClassDescCommand*> commandDescs;
-  std::list<VoClassDescImport*> importDescs;
-  std::list<VoClassDescExport*> exportDescs;
+  // The item, command, import and export lists, then their index.
+  VoDescTable descs;
   std::list<HINSTANCE> modules;
   unsigned short updateCounter;
   VoRefer<VoICoordinate> world;
@@ -175,37 +149,6 @@ class VoMaster : private VoItemServices {
  private:
   friend class VoItemServices;
   struct SceneWalk;
-  // Item descriptors by class id: the first registered and how many share
-  // the id. Every group walk asks the class tree for each item it meets, so
-  // the lookups take this index instead of a pass over the list.
-  struct DescIndex {
-    VoClassDescItem* first = nullptr;
-    int count = 0;
-  };
-  std::unordered_map<unsigned long, DescIndex> descIndex;
-  // Adds a descriptor just appended to itemDescs to the index.
-  void IndexItemDesc(VoClassDescItem* desc);
-  // Drops the answers below, which a new descriptor can change.
-  void ForgetClassAnswers();
-  // IsSubclass answers by descriptor and asked class: a group walk asks the
-  // same few pairs for every item it meets.
-  struct SubclassAnswer {
-    const VoClassDescItem* desc = nullptr;
-    unsigned long classId = 0;
-    int result = 0;
-  };
-  std::array<SubclassAnswer, 64> subclassAnswers{};
-  // The index entry of a class id (null: none), through a few recent ids
-  // first: the walks meet the same classes over and over.
-  const DescIndex* FindDescriptors(unsigned long classId);
-  struct RecentId {
-    unsigned long classId = 0;
-    const DescIndex* entry = nullptr;
-    bool known = false;
-  };
-  std::array<RecentId, 32> recentIds{};
-  // Whether the item can be of desc's class: its parent classes hold for it.
-  int DescriptorFits(VoClassDescItem* desc, VoIItem* item);
   VoICharacter* ImportSceneFolderAt(const char* folder, VoICharacter* parent, SceneWalk& walk);
   int ExportSceneFolderAt(const char* folder, VoICharacter* character, int depth);
 };

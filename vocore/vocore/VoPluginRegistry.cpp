@@ -3,9 +3,6 @@
 #include "platform/module/Module.h"
 #include "vocore/item/VoIItem.h"
 #include "vocore/item/VoNameCompare.h"
-#include "vocore/vocore/VoClassDescCommand.h"
-#include "vocore/vocore/VoClassDescExport.h"
-#include "vocore/vocore/VoClassDescImport.h"
 #include "vocore/vocore/VoClassDescItem.h"
 #include "vocore/vocore/VoEngineModule.h"
 #include "vocore/vocore/VoMaster.h"
@@ -70,71 +67,29 @@ int VoMaster::RegistPlugin(HINSTANCE module) {
 }
 
 int VoMaster::RegistClassDesc(VoClassDesc* desc) {
-  if (!desc) return 0;
-  const bool debug = Frx::theFerrox.debug;
-  const char* name = desc->ClassName() ? desc->ClassName() : "";
-  if (desc->IsItemPlugin()) {
-    itemDescs.push_back(static_cast<VoClassDescItem*>(desc));
-    IndexItemDesc(static_cast<VoClassDescItem*>(desc));
-    if (debug) Frx::theFerrox.Log("    追加アイテム %s\n", name);
-  } else if (desc->IsExportPlugin()) {
-    exportDescs.push_back(static_cast<VoClassDescExport*>(desc));
-    if (debug) Frx::theFerrox.Log("    追加エクスポート %s\n", name);
-  } else if (desc->IsImportPlugin()) {
-    importDescs.push_back(static_cast<VoClassDescImport*>(desc));
-    if (debug) Frx::theFerrox.Log("    追加インポート %s\n", name);
-  } else if (desc->IsCommandPlugin()) {
-    commandDescs.push_back(static_cast<VoClassDescCommand*>(desc));
-    if (debug) Frx::theFerrox.Log("    追加コマンド %s\n", name);
-  } else {
-    return 0;
+  const VoDescTable::Kind kind = descs.Add(desc);
+  if (kind == VoDescTable::Kind::None) return 0;
+  if (Frx::theFerrox.debug) {
+    const char* name = desc->ClassName() ? desc->ClassName() : "";
+    switch (kind) {
+      case VoDescTable::Kind::Item: Frx::theFerrox.Log("    追加アイテム %s\n", name); break;
+      case VoDescTable::Kind::Export: Frx::theFerrox.Log("    追加エクスポート %s\n", name); break;
+      case VoDescTable::Kind::Import: Frx::theFerrox.Log("    追加インポート %s\n", name); break;
+      default: Frx::theFerrox.Log("    追加コマンド %s\n", name); break;
+    }
   }
   return 1;
 }
 
-void VoMaster::IndexItemDesc(VoClassDescItem* desc) {
-  DescIndex& entry = descIndex[desc->ClassID()];
-  if (!entry.first) entry.first = desc;
-  ++entry.count;
-  ForgetClassAnswers();
-}
-
-void VoMaster::ForgetClassAnswers() {
-  subclassAnswers.fill({});
-  recentIds.fill({});
-}
-
-const VoMaster::DescIndex* VoMaster::FindDescriptors(unsigned long classId) {
-  RecentId& recent = recentIds[classId % recentIds.size()];
-  if (!recent.known || recent.classId != classId) {
-    const auto found = descIndex.find(classId);
-    recent = {classId, found == descIndex.end() ? nullptr : &found->second, true};
-  }
-  return recent.entry;
-}
-
 VoClassDescItem* VoMaster::GetClassDescItem(unsigned long classId) {
-  const DescIndex* entry = FindDescriptors(classId);
+  const VoDescTable::Entry* entry = descs.Find(classId);
   return entry ? entry->first : nullptr;
 }
 
 VoClassDescItem* VoMaster::GetClassDescItem(const char* name) {
-  for (VoClassDescItem* desc : itemDescs)
+  for (VoClassDescItem* desc : descs.Items())
     if (VoName::Same(desc->ClassName(), name)) return desc;
   return nullptr;
-}
-
-VoClassDescItem* VoMaster::GetClassDescItem(VoIItem* item) {
-  if (!item) return nullptr;
-  const unsigned long id = item->GetClassID();
-  const DescIndex* entry = FindDescriptors(id);
-  if (!entry) return nullptr;
-  if (entry->count < 2) return entry->first;
-  // Plug-ins that share an id (a blender that is a polygon, a skin modifier
-  // that is a modifier) are told apart by what the item is.
-  for (VoClassDescItem* desc : itemDescs)
-    if (desc->ClassID() == id && DescriptorFits(desc, item)) return desc;
-  return entry->first;
 }
 
 const char* VoMaster::GetClassNameA(VoIItem* item) {
