@@ -4,7 +4,6 @@
 #include "editor/document/ShowMessage.h"
 #include "editor/document/VoMasterSavora.h"
 #include "editor/settings/Settings.h"
-#include "ferrox/ferrox/Ferrox.h"
 #include "ferrox/file/Path.h"
 #include "vocore/item/VoDescent.h"
 #include "vocore/motion/VoIMotion.h"
@@ -65,11 +64,7 @@ VoIMotion* CTireloDoc::NewMotion(VoIBranch* parent, VoIItem* source) {
   return master->NewItem<VoIMotion>(parent, source);
 }
 
-bool CTireloDoc::RoomForMotion(VoIBranch* parent) {
-  if (!parent || Vo::Depth(parent) < VoIBranch::MaxDepth) return true;
-  Frx::theFerrox.Log("　　\"%s\" の下は階層が深すぎるためモーションを作れません。\n", parent->GetName());
-  return false;
-}
+bool CTireloDoc::RoomForMotion(VoIBranch* parent) { return Vo::HasRoom(parent, 1, "モーション"); }
 
 int CTireloDoc::OpenDocumentFile(const char* path) {
   if (!path || !*path) return 1;

@@ -1,6 +1,5 @@
 #include "editor/document/ItemControls.h"
 
-#include "ferrox/ferrox/Ferrox.h"
 #include "vocore/item/VoDescent.h"
 #include "vocore/motion/VoIMotion.h"
 #include "vocore/scene/VoICharacter.h"
@@ -17,11 +16,7 @@ constexpr unsigned long kLocate = 17, kCoordinate = 18, kBone = 19, kWLocate = 2
 constexpr int kMaxNesting = 64;
 
 // Whether controls and motions fit below the motion within the nesting limit.
-bool RoomBelow(VoIMotion* motion) {
-  if (Vo::Depth(motion) < VoIBranch::MaxDepth) return true;
-  Frx::theFerrox.Log("　　モーション \"%s\" の下は階層が深すぎるためコントロールを作れません。\n", motion->GetName());
-  return false;
-}
+bool RoomBelow(VoIMotion* motion) { return Vo::HasRoom(motion, 1, "コントロール"); }
 
 void MakeItemControls(VoMaster& master, VoICharacter* character, VoIMotion* motion,
                       int depth) {

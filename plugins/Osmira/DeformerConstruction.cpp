@@ -119,8 +119,7 @@ void ConstructDeformers(VoIBranch* branch, const DeformerKind& kind) {
     if (!polygon) return;
     // The deformer hangs below the polygon: at the nesting limit there is no
     // room for it, and the polygon stays as it is.
-    if (Vo::Depth(polygon) >= VoIBranch::MaxDepth) {
-      Frx::theFerrox.Log("　　ポリゴン \"%s\" の階層が深すぎるため %s を作れません。\n", polygon->GetName(), kind.className);
+    if (!Vo::HasRoom(polygon, 1, kind.className)) {
       passed.push_back(polygon);
       continue;
     }

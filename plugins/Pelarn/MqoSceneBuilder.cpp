@@ -11,6 +11,7 @@
 #include "vocore/geometry/VoFace.h"
 #include "vocore/geometry/VoIPolygon.h"
 #include "vocore/geometry/VoVertex.h"
+#include "vocore/item/VoDescent.h"
 #include "vocore/scene/VoIMaterial.h"
 #include "vocore/scene/VoITexture.h"
 #include "vocore/skeleton/VoIBone.h"
@@ -118,7 +119,7 @@ int BuildMqoScene(const char* path, VoIBranch* parent, const char* text, size_t 
   std::string error;
   // Nothing is built that the engine's walks could not reach: the branch's
   // own depth counts.
-  const int limit = VoIBranch::MaxDepth - master->ImportDepth(parent);
+  const int limit = Vo::RoomBelow(parent);
   if (!ParseMqoDocument(text, size, 1.0f, doc, error) || !RunRecordSteps(doc, limit, error)) {
     Frx::theFerrox.Error("%s\n", error.c_str());
     return 0;

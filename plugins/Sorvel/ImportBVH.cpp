@@ -6,6 +6,7 @@
 #include "plugins/Sorvel/BvhBuilder.h"
 #include "plugins/Sorvel/BvhParser.h"
 #include "plugins/frame/PluginFrame.h"
+#include "vocore/item/VoDescent.h"
 #include "vocore/item/VoIBranch.h"
 #include "vocore/vocore/VoMaster.h"
 
@@ -39,7 +40,7 @@ VoIItem* ReadBvhFile(const char* path, VoIBranch* parent) {
   }
   // Nothing is built that the engine's walks could not reach: the branch's
   // own depth counts.
-  const int limit = VoIBranch::MaxDepth - master->ImportDepth(parent);
+  const int limit = Vo::RoomBelow(parent);
   size_t node = 0;
   if (const int deepest = DeepestLevel(doc, node); deepest > limit) {
     const std::string name = node < doc.nodes.size() ? doc.nodes[node].name : "";

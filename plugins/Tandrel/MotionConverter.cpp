@@ -5,7 +5,6 @@
 #include "plugins/frame/PluginFrame.h"
 #include "plugins/host/HostInterface.h"
 #include "vocore/item/VoDescent.h"
-#include "vocore/item/VoIBranch.h"
 #include "vocore/scene/VoICharacter.h"
 
 #define KVC_WHICH "表示中のキャラクタを変換先、\n選択されたキャラクタを変換元と認識します。\n"
@@ -30,7 +29,7 @@ int CheckConvertItems(VoIItem* destination, VoIItem* source) {
     return 0;
   }
   // The motions made go one level below it, their controls two.
-  if (Vo::Depth(destination) + 2 > VoIBranch::MaxDepth) {
+  if (Vo::RoomBelow(destination) < 2) {
     ShowMessage(0, "変換先のキャラクタ %s\nの下は階層が深すぎるためモーションを作れません。\n", destination->GetName());
     return 0;
   }

@@ -48,8 +48,7 @@ void VertexBlenderDesc::ImportConstruction(VoIBranch* branch, VoIBranch* /*objec
     if (!mesh) return;
     // The mesh goes one level down, below its blender: at the nesting limit
     // it stays a plain mesh.
-    if (Vo::Depth(mesh) >= VoIBranch::MaxDepth) {
-      Frx::theFerrox.Log("　　メッシュ \"%s\" の階層が深すぎるためバーテックスブレンダを作れません。\n", mesh->GetName());
+    if (!Vo::HasRoom(mesh, 1, "バーテックスブレンダ")) {
       passed.push_back(mesh);
       continue;
     }

@@ -62,8 +62,7 @@ void ObjectSelecterDesc::ImportConstruction(VoIBranch* branch, VoIBranch* /*obje
     if (!mesh) return;
     // Without a choice the mesh goes one level down, below its selecter: at
     // the nesting limit it stays a plain mesh.
-    if (!found.hasChoice && Vo::Depth(mesh) >= VoIBranch::MaxDepth) {
-      Frx::theFerrox.Log("　　メッシュ \"%s\" の階層が深すぎるためオブジェクトセレクタを作れません。\n", mesh->GetName());
+    if (!found.hasChoice && !Vo::HasRoom(mesh, 1, "オブジェクトセレクタ")) {
       passed.push_back(mesh);
       continue;
     }

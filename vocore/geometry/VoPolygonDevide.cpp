@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "ferrox/ferrox/Ferrox.h"
+#include "ferrox/string/Pstring.h"
 #include "vocore/geometry/VoIPolygon.h"
 #include "vocore/geometry/VoMeshLabel.h"
 #include "vocore/item/VoDescent.h"
@@ -21,11 +21,7 @@ unsigned long VoIPolygon::CreatePolygon_MeshDevide(VoIBranch* parent) {
     return GetParent() == parent || IsAncestorOf(parent) ? 1 : 0;
   }
   // The parts are made under parent, one level below it.
-  if (Vo::Depth(parent) >= VoIBranch::MaxDepth) {
-    Frx::theFerrox.Log("　　ポリゴン \"%s\" は \"%s\" の下では階層が %d 段を超えるため分割できません。\n", name.c_str(),
-                       parent ? parent->GetName() : "", VoIBranch::MaxDepth);
-    return 0;
-  }
+  if (!Vo::HasRoom(parent, 1, Frx::Pstring().Format("ポリゴン \"%s\" の部品", name.c_str()).Get())) return 0;
 
   VoItemServices* master = VoItemServices::This();
   VoFace* source = GetFace();

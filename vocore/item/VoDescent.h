@@ -4,9 +4,9 @@
 // scratch branch) is at depth 0, and every other item one deeper than its
 // parent, so an item's depth is the number of its ancestors. The tree keeps
 // every item at most VoIBranch::MaxDepth deep: Link refuses a move that would
-// put an item of the moved subtree deeper, and the importers refuse a file
-// whose items would lie deeper below the branch they import into. Walks
-// started at a root reach exactly that far.
+// put an item of the moved subtree deeper, and whatever makes items below
+// one asks RoomBelow how many levels it may still make there. Walks started
+// at a root reach exactly that far.
 //
 // Vo::Descent: one level down a recursive walk of the item tree. Walks whose
 // signature carries no depth (Update, Arrange, the world and local passes,
@@ -23,10 +23,18 @@ namespace Vo {
 // The item's depth; past the limit it counts no further than MaxDepth + 1.
 // 0 for a null item.
 int Depth(const VoIItem* item);
-// Whether the item and everything below it would lie within the limit with
-// the item at depth `at`. Walks the subtree with an explicit stack and stops
-// at the first item past the limit.
-bool FitsAt(VoIItem* item, int at);
+// The levels that may still be made below the item: MaxDepth less its depth,
+// so 0 at the limit and -1 past it; MaxDepth for a null item. An item under
+// the scratch branch of an import under way (VoMaster::ImportFor) counts on
+// from the import's target, where it will lie once moved.
+int RoomBelow(const VoIItem* item);
+// Whether `levels` more levels fit below the item (RoomBelow). When they do
+// not, logs that `made` cannot be made below it.
+bool HasRoom(const VoIItem* item, int levels, const char* made);
+// Whether the item and everything below it fit in `room` levels, the item
+// taking the first. Walks the subtree with an explicit stack and stops at the
+// first item that does not fit.
+bool FitsIn(VoIItem* item, int room);
 
 enum class Walk { Update, Arrange, ToWorld, ToLocal, Start, Draw, Bind, Count };
 

@@ -190,8 +190,9 @@ bool VoIItem::RefuseLink(VoIBranch* p) {
                        p->GetName());
     return true;
   }
-  // Deeper than the limit no walk would reach the subtree's lower items.
-  if (Vo::FitsAt(this, Vo::Depth(p) + 1)) return false;
+  // Deeper than the limit no walk would reach the subtree's lower items. The
+  // tree as it stands counts: what an import stages is checked where it moves.
+  if (Vo::FitsIn(this, VoIBranch::MaxDepth - Vo::Depth(p))) return false;
   Frx::theFerrox.Log("　　アイテム \"%s\" は \"%s\" の下では階層が %d 段を超えるためリンクできません。\n",
                      name.c_str(), p->GetName(), VoIBranch::MaxDepth);
   return true;

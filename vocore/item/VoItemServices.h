@@ -60,6 +60,9 @@ class VoItemServices {
   // Files.
   VoIItem* Import(const char* path, VoIBranch* parent, unsigned long flags);
   int Export(VoIFile* file, unsigned long flags);
+  // The target an import under way stages for its scratch branch `root`
+  // (VoMaster::StagedTarget); null for any other item.
+  VoIBranch* StagedTarget(const VoIItem* root);
 
  protected:
   VoItemServices() = default;

@@ -1,4 +1,5 @@
 // The motion's block in item text: its settings, then one block per child.
+#include "vocore/item/VoDescent.h"
 #include "vocore/item/VoItemServices.h"
 #include "vocore/motion/VoControlFactory.h"
 #include "vocore/motion/VoIMotion.h"
@@ -33,6 +34,7 @@ int VoIMotion::Save(VoSave& save) {
 }
 
 int VoIMotion::Load(VoLoad& load) {
+  const int room = Vo::RoomBelow(this);
   for (;;) {
     if (VoIItem::Load(load)) continue;
     int value = 0;
@@ -46,7 +48,7 @@ int VoIMotion::Load(VoLoad& load) {
     }
     bool opened = false;
     for (unsigned long id : BlockClasses) {
-      if (!load.OpenChunk(VoControlBlockName(id))) continue;
+      if (!load.OpenChunk(VoControlBlockName(id), room)) continue;
       opened = true;
       VoIItem* child = VoCreateControl(id, this, nullptr);
       if (child) child->Load(load);

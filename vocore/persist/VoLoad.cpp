@@ -65,11 +65,11 @@ int VoLoad::Read(const char* format, ...) {
   return result && cursor != start ? 1 : 0;
 }
 
-int VoLoad::OpenChunk(const char* name) {
+int VoLoad::OpenChunk(const char* name, int room) {
   if (!name || !*name) return 0;
   const char* inside = MatchBlockHead(cursor, name);
   if (!inside) return 0;
-  if (topDepth + depth > MaxDepth) {
+  if (room < 1 || depth >= MaxDepth) {
     Frx::theFerrox.Log("　　ブロック \"%s\" の階層が深すぎます。\n", name);
     cursor += std::strlen(cursor);
     return 0;

@@ -20,11 +20,12 @@ class VoLoad {
   // that repeats its entries moves on or stops.
   int Read(const char* format, ...);
   // Enters the block " name {" at the cursor (white space skipped, the name
-  // compared ignoring ASCII case). 0 leaves the cursor where it was. A block
-  // whose item would lie deeper than MaxDepth (topDepth) fails the whole
-  // read: it is logged and the cursor goes to the end, so every reader loop
-  // stops.
-  int OpenChunk(const char* name);
+  // compared ignoring ASCII case). 0 leaves the cursor where it was. `room`
+  // is the levels left below the item whose text holds the block
+  // (Vo::RoomBelow); the block's item goes one below it. A block with no room
+  // for its item, or inside MaxDepth blocks already, fails the whole read: it
+  // is logged and the cursor goes to the end, so every reader loop stops.
+  int OpenChunk(const char* name, int room = MaxDepth);
   // Leaves the current block. 0 when the text ends before its "}": the cursor
   // then stands at the end, so every later read fails and loops stop.
   int CloseChunk();
@@ -42,10 +43,5 @@ class VoLoad {
   char* buffer;
   const char* cursor;
   int depth = 0;
-  // Depth in the item tree of the item of a block at the top of the text,
-  // outside every other block: the depth of the branch the text is read into
-  // plus one. A block's item lies one deeper per block around it. 1 unless
-  // set: a text read into a root.
-  int topDepth = 1;
   std::string basePath;  // readers resolve relative file names against it
 };

@@ -5,6 +5,7 @@
 
 #include "ferrox/ferrox/Ferrox.h"
 #include "ferrox/file/Path.h"
+#include "vocore/item/VoDescent.h"
 #include "vocore/item/VoItemServices.h"
 #include "vocore/motion/VoIMotion.h"
 #include "vocore/persist/VoLoad.h"
@@ -73,6 +74,7 @@ int VoICharacter::Save(VoSave& save) {
 
 int VoICharacter::Load(VoLoad& load) {
   VoItemServices* master = VoItemServices::This();
+  const int room = Vo::RoomBelow(this);
   char text[1024];
   for (;;) {
     if (VoIObject::Load(load)) continue;
@@ -101,7 +103,7 @@ int VoICharacter::Load(VoLoad& load) {
     }
     bool opened = false;
     for (size_t k = 0; k < sizeof BlockClasses / sizeof BlockClasses[0]; ++k) {
-      if (!load.OpenChunk(BlockNames[k])) continue;
+      if (!load.OpenChunk(BlockNames[k], room)) continue;
       opened = true;
       VoIItem* child = master ? master->CreateItem(BlockClasses[k], this) : nullptr;
       if (child) child->Load(load);

@@ -1,4 +1,5 @@
 // The skeleton's text block: every locate written flat, one block each.
+#include "vocore/item/VoDescent.h"
 #include "vocore/item/VoItemServices.h"
 #include "vocore/persist/VoLoad.h"
 #include "vocore/persist/VoSave.h"
@@ -25,11 +26,12 @@ void VoISkelton::ResolveBones() {
 }
 
 int VoISkelton::Load(VoLoad& load) {
+  const int room = Vo::RoomBelow(this);
   for (;;) {
     if (VoIItem::Load(load)) continue;
     const char* opened = nullptr;
     for (const char* name : BlockNames)
-      if (load.OpenChunk(name)) {
+      if (load.OpenChunk(name, room)) {
         opened = name;
         break;
       }

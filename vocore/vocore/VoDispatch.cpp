@@ -2,7 +2,6 @@
 #include "ferrox/ferrox/Ferrox.h"
 #include "ferrox/file/Path.h"
 #include "ferrox/string/Sjis.h"
-#include "vocore/item/VoDescent.h"
 #include "vocore/item/VoIItem.h"
 #include "vocore/item/VoNameCompare.h"
 #include "vocore/scene/VoICharacter.h"
@@ -38,14 +37,15 @@ bool EndsWithSeparator(const char* path) {
   return last;
 }
 
-// The scratch branch of the import under way through ImportFor, and the
-// branch its items are meant for.
-struct Staged {
-  VoIBranch* scratch = nullptr;
-  VoIBranch* target = nullptr;
-} staged;
-
 }  // namespace
+
+// One import under way through ImportFor: its scratch branch, the branch its
+// items are meant for, and the import it runs within.
+struct VoMaster::Staged {
+  VoIBranch* scratch;
+  VoIBranch* target;
+  const Staged* outer;
+};
 
 int VoMaster::HasCommand(const char* name, unsigned long classId) {
   for (VoClassDescCommand* desc : descs.Commands())
@@ -93,15 +93,18 @@ VoIItem* VoMaster::Import(const char* path, VoIBranch* parent, unsigned long fla
 }
 
 VoIItem* VoMaster::ImportFor(const char* path, VoIBranch* scratch, VoIBranch* target, unsigned long flags) {
-  const Staged outer = staged;
-  staged = {scratch, target};
+  const Staged here{scratch, target, staged};
+  staged = &here;
   VoIItem* item = Import(path, scratch, flags);
-  staged = outer;
+  staged = here.outer;
   return item;
 }
 
-int VoMaster::ImportDepth(VoIBranch* parent) {
-  return Vo::Depth(parent && parent == staged.scratch ? staged.target : parent);
+VoIBranch* VoMaster::StagedTarget(const VoIItem* root) const {
+  if (!root) return nullptr;
+  for (const Staged* s = staged; s; s = s->outer)
+    if (s->scratch == root) return s->target;
+  return nullptr;
 }
 
 int VoMaster::Export(const char* path, VoIBranch* branch, unsigned long flags) {

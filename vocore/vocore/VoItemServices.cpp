@@ -94,3 +94,5 @@ VoIItem* VoItemServices::Import(const char* path, VoIBranch* parent, unsigned lo
 int VoItemServices::Export(VoIFile* file, unsigned long flags) {
   return Master().Export(file, flags);
 }
+
+VoIBranch* VoItemServices::StagedTarget(const VoIItem* root) { return Master().StagedTarget(root); }

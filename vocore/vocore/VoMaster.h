@@ -112,12 +112,18 @@ class VoMaster : private VoItemServices {
 
   VoIItem* Import(const char* path, VoIBranch* parent, unsigned long flags);
   // Import into a parentless scratch branch whose items the caller moves
-  // under `target` once it succeeded: the importers count target's depth.
+  // under `target` once it succeeded: Vo::RoomBelow counts every item under
+  // the scratch branch on from target.
   VoIItem* ImportFor(const char* path, VoIBranch* scratch, VoIBranch* target, unsigned long flags);
-  // The depth (Vo::Depth) of the branch an import writes into, or of its
-  // target for the scratch branch of ImportFor. Importers refuse a file whose
-  // items would lie more than VoIBranch::MaxDepth minus this below it.
-  int ImportDepth(VoIBranch* parent);
+  // The target of the innermost ImportFor under way whose scratch branch is
+  // `root`; null for any other item.
+  VoIBranch* StagedTarget(const VoIItem* root) const;
+
+ private:
+  struct Staged;
+  const Staged* staged = nullptr;  // the ImportFor calls under way, innermost first
+
+ public:
   int Export(const char* path, VoIBranch* branch, unsigned long flags);
   int Export(const char* path, ItemList& items, unsigned long flags);
   int Export(VoIFile* file, unsigned long flags);

@@ -23,7 +23,7 @@ constexpr unsigned long MaxParameters = 4096;
 VoIControl* VoMaster::CreateControl(VoIItem* item, const char* member, VoIMotion* motion) {
   if (!item || !motion) return nullptr;
   // A control under a motion at the limit would lie past it.
-  if (Vo::Depth(motion) >= VoIBranch::MaxDepth) return nullptr;
+  if (Vo::RoomBelow(motion) < 1) return nullptr;
   for (unsigned long i = 0; i < MaxParameters; ++i) {
     Parameter* p = item->GetParameter(i);
     if (!p) break;

@@ -10,6 +10,7 @@
 #include "ferrox/file/CaseResolve.h"
 #include "ferrox/file/File.h"
 #include "ferrox/file/Path.h"
+#include "vocore/item/VoDescent.h"
 #include "vocore/item/VoIBranch.h"
 #include "vocore/scene/VoICharacter.h"
 #include "vocore/scene/VoIFile.h"
@@ -35,7 +36,7 @@ VoICharacter* VoMaster::ImportSceneFolderAt(const char* folder, VoICharacter* pa
   if (!folder || !parent) return nullptr;
   // The folder's character goes under parent and its coordinate into the
   // skeleton beside it, one level lower still.
-  if (walk.depth >= MaxSceneFolderDepth || ImportDepth(parent) + 2 > VoIBranch::MaxDepth) {
+  if (walk.depth >= MaxSceneFolderDepth || Vo::RoomBelow(parent) < 2) {
     Frx::theFerrox.Log("　　フォルダ \"%s\" の階層が深すぎます。\n", folder);
     return nullptr;
   }

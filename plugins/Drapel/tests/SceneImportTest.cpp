@@ -155,7 +155,7 @@ TEST(SceneImport, SpecialMeshesAtTheLimitStayPlain) {
     EXPECT_NE(mesh->IsPolygon(), nullptr) << mesh->GetName();
     EXPECT_EQ(ChildNames(mesh), std::vector<std::string>{}) << mesh->GetName();
   }
-  EXPECT_EQ(log.Count("の階層が深すぎるため"), 2) << log.Text();
+  EXPECT_EQ(log.Count("の下は階層が深すぎるため"), 2) << log.Text();
   EXPECT_EQ(log.Count("段を超えるためリンクできません"), 1) << log.Text();
   master.ReleaseItem(root);
   master.Uninitialize();

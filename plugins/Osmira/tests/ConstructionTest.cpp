@@ -126,7 +126,7 @@ TEST_F(ConstructionTest, NothingIsMadePastTheNestingLimit) {
   EXPECT_EQ(lowest->name, "sdef:lowest");
   EXPECT_EQ(ChildNames(lowest), std::vector<std::string>{});
   EXPECT_EQ(log.Count("段を超えるためリンクできません"), 1) << log.Text();
-  EXPECT_EQ(log.Count("の階層が深すぎるため SphericalDeform を作れません"), 1) << log.Text();
+  EXPECT_EQ(log.Count("\"sdef:lowest\" の下は階層が深すぎるためSphericalDeformを作れません"), 1) << log.Text();
 }
 
 }  // namespace

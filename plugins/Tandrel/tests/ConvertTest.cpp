@@ -9,6 +9,7 @@
 #include "ferrox/testing/Near.h"
 #include "plugins/Tandrel/MotionConverter.h"
 #include "plugins/testing/FakeHost.h"
+#include "vocore/item/VoDescent.h"
 #include "vocore/motion/VoIControlQuaternion.h"
 #include "vocore/motion/VoIControlVector.h"
 #include "vocore/skeleton/VoISkelton.h"
@@ -224,6 +225,19 @@ TEST_F(ConvertTest, TheCommandChecksItsItemsAndItsHost) {
     EXPECT_EQ(asker.asked, 1);
     EXPECT_TRUE(Motions(to).empty());
     EXPECT_EQ(host.treeRefreshes, 1) << "the destination's entry is refreshed after Cancel too";
+  }
+  {
+    SCOPED_TRACE("room for the motions and their controls exactly");
+    VoICharacter* fits = deep->GetParent()->IsCharacter();
+    BuildSkeleton(master, fits, {{"j", "", {0, 0, 0}}});
+    boxes.Clear();
+    asker.ok = true;
+    ASSERT_EQ(Convert(fits, from, {{"j", "j"}}), 1);
+    EXPECT_EQ(boxes.Texts(), std::vector<std::string>{});
+    const std::vector<VoIMotion*> made = Motions(fits);
+    ASSERT_EQ(made.size(), 1u);
+    ASSERT_NE(made[0]->GetFirstChild(), nullptr);
+    EXPECT_EQ(Vo::Depth(made[0]->GetFirstChild()), VoIBranch::MaxDepth);
   }
 }
 

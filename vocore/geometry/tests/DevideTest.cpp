@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "MeshBuild.h"
+#include "ferrox/testing/LogCapture.h"
 #include "vocore/geometry/VoMeshLabel.h"
 #include "vocore/item/VoIBranch.h"
 #include "vocore/testing/MasterFixture.h"
@@ -108,25 +109,31 @@ TEST_F(VoIPolygonDevide, OnePartRelinksAndNonePartsNothing) {
   master.ReleaseItem(target);
 }
 
-// Under a branch at the nesting limit there is no room for parts: nothing is
-// made or moved, and the answer is 0.
+// Parts go one level below the parent: below a root or one level above the
+// nesting limit they are made (or the one part moves), below a branch at the
+// limit nothing is made or moved, and the answer is 0.
 TEST_F(VoIPolygonDevide, NoPartsGoPastTheNestingLimit) {
   VoIBranch* home = master.NewItem<VoIBranch>(nullptr);
-  VoIBranch* root = master.NewItem<VoIBranch>(nullptr);
-  VoIBranch* deep = root;
-  for (int i = 0; i < VoIBranch::MaxDepth; ++i) deep = master.NewItem<VoIBranch>(deep);
+  std::vector<VoIBranch*> chain{master.NewItem<VoIBranch>(nullptr)};  // chain[d] lies at depth d
+  while (int(chain.size()) <= VoIBranch::MaxDepth) chain.push_back(master.NewItem<VoIBranch>(chain.back()));
   const std::vector<Pvector> points = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {5, 0, 0}, {6, 0, 0}, {5, 1, 0}};
-  for (size_t parts : {1, 2}) {
-    VoIPolygon* mesh = master.NewItem<VoIPolygon>(home);
-    if (parts == 1) Fill(*mesh, {points.begin(), points.begin() + 3}, {{0, 1, 2}});
-    else Fill(*mesh, points, {{0, 1, 2}, {3, 4, 5}});
-    EXPECT_EQ(mesh->CreatePolygon_MeshDevide(root), parts) << "room below the root";
-    EXPECT_EQ(mesh->CreatePolygon_MeshDevide(deep), 0ul) << parts;
-    EXPECT_EQ(mesh->GetParent(), parts == 1 ? root : home);
-    EXPECT_EQ(deep->GetFirstChild(), nullptr);
-  }
+  for (const int depth : {0, VoIBranch::MaxDepth - 1, VoIBranch::MaxDepth})
+    for (const size_t parts : {1, 2}) {
+      SCOPED_TRACE(std::to_string(parts) + " under a branch at " + std::to_string(depth));
+      const bool room = depth < VoIBranch::MaxDepth;
+      VoIBranch* parent = chain[size_t(depth)];
+      const int before = parent->GetChildCount();
+      VoIPolygon* mesh = master.NewItem<VoIPolygon>(home);
+      if (parts == 1) Fill(*mesh, {points.begin(), points.begin() + 3}, {{0, 1, 2}});
+      else Fill(*mesh, points, {{0, 1, 2}, {3, 4, 5}});
+      FrxTest::LogCapture log;
+      EXPECT_EQ(mesh->CreatePolygon_MeshDevide(parent), room ? parts : 0ul);
+      EXPECT_EQ(mesh->GetParent(), parts == 1 && room ? parent : home);
+      EXPECT_EQ(parent->GetChildCount(), before + (room ? int(parts) : 0));
+      EXPECT_EQ(log.Count("の下は階層が深すぎるため"), !room && parts == 2) << log.Text();
+    }
   master.ReleaseItem(home);
-  master.ReleaseItem(root);
+  master.ReleaseItem(chain[0]);
 }
 
 TEST_F(VoIPolygonDevide, LargeMeshesNeedNoDeepStack) {

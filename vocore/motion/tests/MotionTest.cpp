@@ -247,8 +247,10 @@ TEST_F(MotionTest, ReaderStopsAtUnknownLinesAndBoundsNesting) {
     EXPECT_EQ(v->keys[0].value, Pvector(4, 5, 6));
   }
   // Blocks whose items would lie past the limit fail the whole read with a
-  // log line, also below a motion nested `above` levels deep.
-  const int rows[][2] = {{200, 0}, {VoLoad::MaxDepth, 0}, {VoLoad::MaxDepth + 1, 0}, {300, 0}, {56, 200}, {57, 200}};
+  // log line, also below a motion nested `above` levels deep: the reader
+  // counts from where the motion lies.
+  const int rows[][2] = {{200, 0}, {VoLoad::MaxDepth, 0}, {VoLoad::MaxDepth + 1, 0}, {300, 0},
+                         {55, 200}, {56, 200}, {57, 200}};
   for (auto [nested, above] : rows) {
     SCOPED_TRACE(std::to_string(nested) + " below " + std::to_string(above));
     std::string deep;
@@ -259,7 +261,6 @@ TEST_F(MotionTest, ReaderStopsAtUnknownLinesAndBoundsNesting) {
     VoIBranch* at = top;
     for (int i = 0; i < above; ++i) at = master.NewItem<VoIBranch>(at);
     VoIMotion* m = master.NewItem<VoIMotion>(above ? at : nullptr);
-    load->topDepth = Vo::Depth(m) + 1;
     EXPECT_EQ(m->Load(*load), 0);
     int depth = 0;
     for (VoIItem* c = m->GetFirstChild(); c; c = c->IsBranch()->GetFirstChild()) ++depth;

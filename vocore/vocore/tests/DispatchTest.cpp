@@ -1,10 +1,13 @@
 // Import, export and commands with descriptors defined by the test itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ferrox/testing/LogCapture.h"
+#include "vocore/item/VoDescent.h"
 #include "vocore/item/VoIBranch.h"
 #include "vocore/scene/VoICharacter.h"
 #include "vocore/scene/VoIFile.h"
@@ -74,6 +77,15 @@ class RecordingCommand : public VoClassDescCommand {
   VoIItem* lastDestination = nullptr;
   VoIItem* lastSource = nullptr;
   unsigned long lastFlags = 0;
+};
+
+// Imports by running the test's function on the branch it imports into.
+class CallingImport : public VoClassDescImport {
+ public:
+  const char* ClassName() override { return "CallingImport"; }
+  const char* FileExt() override { return "call"; }
+  VoIItem* Import(const char*, VoIBranch* parent, unsigned long) override { return call(parent); }
+  std::function<VoIItem*(VoIBranch*)> call;
 };
 
 using VoMasterDispatch = votest::MasterFixture;
@@ -207,4 +219,51 @@ TEST_F(VoMasterDispatch, CommandLogNamesItemsInDebugMode) {
   EXPECT_TRUE(log.Contains("コマンド: frobnicate dst=\"left\" src=\"right\"\n"));
   master.ReleaseItem(a);
   master.ReleaseItem(b);
+}
+
+// While an import into a scratch branch is staged for a target, every item
+// under the scratch counts on from the target, also through an import
+// staged within it for a target under the outer scratch; past the limit the
+// room is -1. Other items, and all of them once the imports end, count as
+// they lie.
+TEST_F(VoMasterDispatch, RoomBelowCountsOnFromTheStagedTarget) {
+  constexpr int kMax = VoIBranch::MaxDepth;
+  CallingImport importer;
+  master.RegistClassDesc(&importer);
+  for (const int at : {100, kMax - 1}) {
+    SCOPED_TRACE(at);
+    VoIBranch* root = master.NewItem<VoIBranch>(nullptr);
+    VoIBranch* target = root;
+    for (int i = 0; i < at; ++i) target = master.NewItem<VoIBranch>(target);
+    VoIBranch* scratch = master.NewItem<VoIBranch>(nullptr);
+    VoIBranch* child = master.NewItem<VoIBranch>(scratch);
+    VoIBranch* grandchild = master.NewItem<VoIBranch>(child);
+    VoIBranch* inner = master.NewItem<VoIBranch>(nullptr);
+    VoIBranch* innerChild = master.NewItem<VoIBranch>(inner);
+    const struct {
+      const char* what;
+      VoIItem* item;
+      int depth;  // where it counts while both imports run
+    } rows[] = {{"scratch", scratch, at},
+                {"child", child, at + 1},
+                {"grandchild", grandchild, at + 2},
+                {"inner scratch", inner, at + 2},
+                {"inner child", innerChild, at + 3},
+                {"target", target, at},
+                {"unstaged root", root, 0},
+                {"null", nullptr, 0}};
+    int runs = 0;
+    importer.call = [&](VoIBranch* parent) -> VoIItem* {
+      if (parent == scratch) return master.ImportFor("inner.call", inner, grandchild, 0);
+      ++runs;
+      for (const auto& row : rows)
+        EXPECT_EQ(Vo::RoomBelow(row.item), kMax - std::min(row.depth, kMax + 1)) << row.what;
+      return parent;
+    };
+    EXPECT_EQ(master.ImportFor("outer.call", scratch, target, 0), inner);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(Vo::RoomBelow(grandchild), kMax - 2);
+    EXPECT_EQ(Vo::RoomBelow(innerChild), kMax - 1);
+    for (VoIBranch* b : {root, scratch, inner}) master.ReleaseItem(b);
+  }
 }

@@ -191,15 +191,37 @@ TEST_F(SceneFolder, ExportWritesOnlyWritableFiles) {
 
 TEST_F(SceneFolder, FoldersNestNoDeeperThanTheLimit) {
   // A folder's character lies one below its parent and its coordinate two:
-  // at 254 the stage fits exactly, its actor folder would not.
-  VoIBranch* at = top;
-  for (int i = 0; i < VoIBranch::MaxDepth - 2; ++i) at = master.CreateItem("Character", at)->IsBranch();
-  LogCapture log;
-  VoIItem* result = master.Import(Folder().c_str(), at->IsCharacter(), 0);
-  ASSERT_NE(result, nullptr);
-  VoICharacter* stage = result->IsCharacter();
-  EXPECT_EQ(Vo::Depth(stage->GetCoordinate()), VoIBranch::MaxDepth);
-  EXPECT_TRUE(Characters(stage).empty());
-  EXPECT_EQ(log.Count("actor\\\" の階層が深すぎます。"), 1) << log.Text();
-  EXPECT_EQ(mqo.paths.size(), 2u) << "the actor's model is not read";
+  // into a character at 253 the stage and its actor folder fit exactly, at
+  // 254 only the stage, at 255 nothing. Read into a scratch character for a
+  // target there, every folder counts from the target, the actor's too.
+  const struct Row {
+    int at;
+    bool staged;
+    int folders;  // read: 0, the stage, or the stage and its actor
+  } rows[] = {{253, false, 2}, {254, false, 1}, {255, false, 0}, {253, true, 2}, {254, true, 1}, {255, true, 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.at) + (row.staged ? " staged" : ""));
+    VoIBranch* at = top;
+    for (int i = 0; i < row.at; ++i) at = master.CreateItem("Character", at)->IsBranch();
+    VoICharacter* scratch = row.staged ? master.CreateItem("Character", nullptr)->IsCharacter() : nullptr;
+    mqo.paths.clear();
+    LogCapture log;
+    VoIItem* result = row.staged ? master.ImportFor(Folder().c_str(), scratch, at, 0)
+                                 : master.Import(Folder().c_str(), at->IsCharacter(), 0);
+    EXPECT_EQ(log.Count("stage\\\" の階層が深すぎます。"), row.folders == 0) << log.Text();
+    EXPECT_EQ(log.Count("actor\\\" の階層が深すぎます。"), row.folders == 1) << log.Text();
+    EXPECT_EQ(mqo.paths.size(), row.folders == 0 ? 0u : row.folders == 1 ? 2u : 3u) << "models of the folders read";
+    if (row.folders == 0) {
+      EXPECT_EQ(result, nullptr);
+    } else {
+      ASSERT_NE(result, nullptr);
+      VoICharacter* stage = result->IsCharacter();
+      const std::vector<VoICharacter*> actors = Characters(stage);
+      ASSERT_EQ(actors.size(), size_t(row.folders - 1));
+      if (!row.staged) {
+        EXPECT_EQ(Vo::Depth((row.folders == 1 ? stage : actors[0])->GetCoordinate()), VoIBranch::MaxDepth);
+      }
+    }
+    if (scratch) master.ReleaseItem(scratch);
+  }
 }
