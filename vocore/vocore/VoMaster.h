@@ -118,12 +118,6 @@ class VoMaster : private VoItemServices {
   // The target of the innermost ImportFor under way whose scratch branch is
   // `root`; null for any other item.
   VoIBranch* StagedTarget(const VoIItem* root) const;
-
- private:
-  struct Staged;
-  const Staged* staged = nullptr;  // the ImportFor calls under way, innermost first
-
- public:
   int Export(const char* path, VoIBranch* branch, unsigned long flags);
   int Export(const char* path, ItemList& items, unsigned long flags);
   int Export(VoIFile* file, unsigned long flags);
@@ -155,6 +149,8 @@ class VoMaster : private VoItemServices {
  private:
   friend class VoItemServices;
   struct SceneWalk;
+  struct Staged;
+  const Staged* staged = nullptr;  // the ImportFor calls under way, innermost first
   VoICharacter* ImportSceneFolderAt(const char* folder, VoICharacter* parent, SceneWalk& walk);
   int ExportSceneFolderAt(const char* folder, VoICharacter* character, int depth);
 };
