@@ -9,11 +9,14 @@
 
 #include "platform/d3d8/D3D8Hooks.h"
 #include "platform/d3d8/device/Direct3D.h"
+#include "platform/d3d8/device/StateCheck.h"
 
 namespace D3D8Impl {
 
 Device::Device(Direct3D* d3d, D3DDEVTYPE type, DWORD behaviour) : d3d_(d3d), type_(type), behaviour_(behaviour) {
   d3d_->AddRef();
+  if (Platform::D3DStateCheckReport report = Platform::GetD3DStateCheck())
+    check_ = std::make_unique<StateCheck>(report);
 }
 
 Device::~Device() {

@@ -3,6 +3,7 @@
 // device owns the context, its state cache and the one back-buffer surface.
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,9 +20,11 @@
 namespace D3D8Impl {
 
 class Direct3D;
+class StateCheck;
 
 class Device final : public RefCounted<IDirect3DDevice8> {
  public:
+  // Checks its state marks when the test hook asks (SetD3DStateCheck).
   Device(Direct3D* d3d, D3DDEVTYPE type, DWORD behaviour);
   ~Device() override;
   // Makes the context and the frame buffer; false when GL cannot serve.
@@ -122,6 +125,7 @@ class Device final : public RefCounted<IDirect3DDevice8> {
   GlCache cache_;
   DeviceState state_;
   Pipeline::Memo pipeline_;
+  std::unique_ptr<StateCheck> check_;  // only in tests
   // The layout of the vertex format last drawn, and the arrays last set up.
   VertexLayout layout_;
   DWORD layoutFvf_ = ~0u;  // never a vertex format (bit 0 is a shader handle's)

@@ -118,7 +118,8 @@ HRESULT Device::Draw(D3DPRIMITIVETYPE type, unsigned primitiveCount, const uint8
   Pipeline::Apply(state_,
                   {cache_, pipeline_, programs_, samplers_, whiteTexture_, width_, height_, modulateAdd_},
                   {layout.pretransformed, layout.normalOffset >= 0, layout.diffuseOffset >= 0,
-                   layout.specularOffset >= 0});
+                   layout.specularOffset >= 0},
+                  check_.get());
 
   GlCache& gl = cache_;
   if (useBuffers && s.stream && !layout.pretransformed) {

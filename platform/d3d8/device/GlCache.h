@@ -4,11 +4,14 @@
 // say so: Invalidate() after code that sets GL state directly, Forget*() before
 // deleting a texture or buffer (GL unbinds it and may reuse the name), and
 // AfterDraw() after a draw, which leaves current values and colour-tracked
-// material undefined.
+// material undefined. A shadow of the cache sends nothing: it tells what its
+// setters would have sent GL that GL does not already have (the state check).
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 #include "platform/d3d8/d3d8types.h"
 
@@ -19,6 +22,12 @@ class GlCache {
   static constexpr unsigned Units = 4;
   using Vec4 = std::array<float, 4>;
   using Mat4 = std::array<float, 16>;
+
+  // A copy that sends GL nothing: a setter that would send a value other
+  // than the one GL last got notes the value's name instead.
+  GlCache Shadow() const;
+  // The first value noted by a shadow ("" when none).
+  std::string Difference() const;
 
   // Every value unknown: the next setter sends.
   void Invalidate() { ++generation_; }
@@ -112,6 +121,7 @@ class GlCache {
   template <class T>
   bool Change(Slot<T>& slot, const T& value) {
     if (slot.generation == generation_ && slot.value == value) return false;
+    if (shadow_) return Note(&slot, slot.value == value || std::memcmp(&slot.value, &value, sizeof value) == 0);
     slot.value = value;
     slot.generation = generation_;
     return true;
@@ -145,6 +155,11 @@ class GlCache {
   static constexpr unsigned CapCount = 19;
   static int CapIndex(unsigned cap);
   void SetActive(unsigned unit);
+  // A shadow's record of a value it would send unless the same as GL's; false.
+  bool Note(const void* slot, bool same);
+
+  bool shadow_ = false;
+  std::ptrdiff_t noted_ = -1;  // the first noted value's offset in the cache
 
   uint32_t generation_ = 1;
   uint32_t bufferForgets_ = 0;

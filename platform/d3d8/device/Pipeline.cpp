@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/d3d8/D3D8Hooks.h"
+#include "platform/d3d8/device/StateCheck.h"
 
 namespace D3D8Impl {
 namespace {
@@ -98,7 +99,7 @@ unsigned Pipeline::ActiveStages(const StageTable& stages) {
   return n;
 }
 
-void Pipeline::Apply(DeviceState& state, const Target& t, const Vertices& v) {
+void Pipeline::Apply(DeviceState& state, const Target& t, const Vertices& v, StateCheck* check) {
   Memo& memo = t.memo;
   // Another kind of vertex, or GL changed behind the cache: everything is looked at again.
   const uint32_t inputs = (v.pretransformed ? 1u : 0u) | (v.hasDiffuse ? 2u : 0u) |
@@ -110,6 +111,8 @@ void Pipeline::Apply(DeviceState& state, const Target& t, const Vertices& v) {
   }
   const uint32_t parts = state.Marked();
   state.Applied(ApplyParts(state.Values(), t, v, parts));
+  // After a difference the next draw applies everything, so that one missed mark is told once.
+  if (check && !check->AgreesWithAll(state.Values(), t, v, parts)) state.Mark(Part::All);
 }
 
 uint32_t Pipeline::ApplyParts(const D3DState& s, const Target& t, const Vertices& v, uint32_t parts) {

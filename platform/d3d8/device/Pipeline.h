@@ -16,6 +16,7 @@
 namespace D3D8Impl {
 
 class StagePrograms;
+class StateCheck;
 
 class Pipeline {
  public:
@@ -42,8 +43,9 @@ class Pipeline {
   };
 
   // Applies the parts the state marks (all of them when the kind of vertex
-  // or the GL cache's generation changed) and takes their marks away.
-  static void Apply(DeviceState& state, const Target& target, const Vertices& vertices);
+  // or the GL cache's generation changed) and takes their marks away; check,
+  // when given, then compares with applying every part.
+  static void Apply(DeviceState& state, const Target& target, const Vertices& vertices, StateCheck* check);
   // Applies `parts` and what every draw needs; returns the parts applied
   // (the lights wait for a lit draw).
   static uint32_t ApplyParts(const D3DState& state, const Target& target, const Vertices& vertices, uint32_t parts);
