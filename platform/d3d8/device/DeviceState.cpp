@@ -148,11 +148,6 @@ bool DeviceState::EnableLight(DWORD index, bool on) {
   return true;
 }
 
-void DeviceState::SetTexture(unsigned stage, IDirect3DBaseTexture8* texture) {
-  Hold(v_.textures[stage], texture);
-  Wrote(Field::Textures);
-}
-
 void DeviceState::SetStream(VertexBuffer* buffer, unsigned stride) {
   Hold(v_.stream, buffer);
   v_.streamStride = stride;

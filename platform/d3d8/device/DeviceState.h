@@ -110,7 +110,12 @@ class DeviceState {
   // enable would make more than MaxLights lights on.
   bool EnableLight(DWORD index, bool on);
   // These take a reference of what they keep and let go of what they replace.
-  void SetTexture(unsigned stage, IDirect3DBaseTexture8* texture);
+  void SetTexture(unsigned stage, IDirect3DBaseTexture8* texture) {
+    if (texture) texture->AddRef();
+    if (v_.textures[stage]) v_.textures[stage]->Release();
+    v_.textures[stage] = texture;
+    Wrote(Field::Textures);
+  }
   void SetStream(VertexBuffer* buffer, unsigned stride);
   void SetIndices(IndexBuffer* buffer, unsigned baseVertex);
   void SetVertexFormat(DWORD fvf) {

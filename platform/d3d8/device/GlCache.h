@@ -9,8 +9,8 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "platform/d3d8/d3d8types.h"
@@ -121,10 +121,25 @@ class GlCache {
   template <class T>
   bool Change(Slot<T>& slot, const T& value) {
     if (slot.generation == generation_ && slot.value == value) return false;
-    if (shadow_) return Note(&slot, slot.value == value || std::memcmp(&slot.value, &value, sizeof value) == 0);
+    if (shadow_) [[unlikely]] {
+      // The first value other than the one GL last got (known or not) is noted.
+      if (noted_ < 0 && !Same(slot.value, value))
+        noted_ = reinterpret_cast<const char*>(&slot) - reinterpret_cast<const char*>(this);
+      return false;
+    }
     slot.value = value;
     slot.generation = generation_;
     return true;
+  }
+  // Equal, or the same bits (a NaN is the same as itself).
+  template <class T>
+  static bool Same(const T& a, const T& b) {
+    return a == b;
+  }
+  static bool Same(float a, float b) { return a == b || std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+  template <size_t N>
+  static bool Same(const std::array<float, N>& a, const std::array<float, N>& b) {
+    return a == b || std::bit_cast<std::array<uint32_t, N>>(a) == std::bit_cast<std::array<uint32_t, N>>(b);
   }
   template <class T>
   bool Known(const Slot<T>& slot) const {
@@ -155,9 +170,6 @@ class GlCache {
   static constexpr unsigned CapCount = 19;
   static int CapIndex(unsigned cap);
   void SetActive(unsigned unit);
-  // A shadow's record of a value it would send unless the same as GL's; false.
-  bool Note(const void* slot, bool same);
-
   bool shadow_ = false;
   std::ptrdiff_t noted_ = -1;  // the first noted value's offset in the cache
 

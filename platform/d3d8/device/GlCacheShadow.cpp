@@ -68,11 +68,6 @@ GlCache GlCache::Shadow() const {
   return shadow;
 }
 
-bool GlCache::Note(const void* slot, bool same) {
-  if (!same && noted_ < 0) noted_ = static_cast<const char*>(slot) - reinterpret_cast<const char*>(this);
-  return false;
-}
-
 std::string GlCache::Difference() const {
   if (noted_ < 0) return {};
   const char* at = reinterpret_cast<const char*>(this) + noted_;

@@ -53,10 +53,6 @@ class Pipeline {
   static unsigned ActiveStages(const StageTable& stages);
 
  private:
-  static void ApplyTransforms(Reads<Part::Viewport> state, const Target& target, bool pretransformed);
-  static GlCache::Mat4 ModelView(Reads<Part::ModelView> state);
-  static void ApplyLights(Reads<Part::Lights> state, GlCache& gl);
-  static void ApplyLighting(Reads<Part::Lighting> state, GlCache& gl, bool pretransformed, bool hasDiffuse);
   static void ApplyRaster(Reads<Part::Raster> state, GlCache& gl, bool pretransformed);
   static void ApplyStages(Reads<Part::Stages> state, const Target& target, bool pretransformed);
   static void BindTextures(const D3DState& state, const Target& target);

@@ -2,7 +2,7 @@
 // both sides use. The state's setters mark the parts it names (DeviceState),
 // and a part's code reads the state only through a view of its part (Reads),
 // which refuses at compile time a render state or field not named here for
-// that part. A state no part reads marks nothing: the draw reads it each time.
+// that part. A state that names no part marks nothing when set.
 #pragma once
 
 #include <array>
@@ -39,8 +39,13 @@ constexpr uint32_t PartsOf(Field field) {
     case Field::StageStates: return Part::Stages;
     case Field::Material: return Part::Lighting;
     case Field::Lights: return Part::Lights;
-    default: return 0;  // textures, vertex format, stream and indices: read at every draw
+    // Read at every draw.
+    case Field::Textures:
+    case Field::VertexFormat:
+    case Field::Stream:
+    case Field::Indices: return 0;
   }
+  return 0;
 }
 
 struct RenderStateReaders {
@@ -93,7 +98,7 @@ inline constexpr std::array<uint8_t, D3DRS_COUNT> RenderStateParts = [] {
 
 constexpr uint32_t PartsOf(D3DRENDERSTATETYPE state) { return state < D3DRS_COUNT ? RenderStateParts[state] : 0; }
 
-// Whether the table lets `part` read what it names (any part: every one named).
+// Whether the parts `named` include `part`.
 constexpr bool Gives(uint32_t part, uint32_t named) { return (named & part) == part; }
 
 }  // namespace D3D8Impl
