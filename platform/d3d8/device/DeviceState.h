@@ -23,8 +23,9 @@ struct Light {
   bool enabled = false;
 };
 
-// The values. The textures, stream and indices are held with a reference.
 using StageTable = DWORD[MaxStages][D3DTSS_COUNT];
+
+// The values. The textures, stream and indices are held with a reference.
 struct D3DState {
   DWORD renderState[D3DRS_COUNT] = {};
   StageTable stageState = {};
