@@ -54,6 +54,14 @@ bool IsD3DStageProgramForced();
 // Clears every fault, refused format and override.
 void ResetD3DFaults();
 
+// Tests: a device made while a report is set checks after each draw that the
+// parts of its state the draw applied leave GL as applying all of them would,
+// and reports through it what differs (a state set without marking what
+// reads it). Null: devices made later do not check.
+using D3DStateCheckReport = void (*)(const char* message);
+void SetD3DStateCheck(D3DStateCheckReport report);
+D3DStateCheckReport GetD3DStateCheck();
+
 // Creating a device raises glibc's heap trim and mmap thresholds once per
 // process (GL drivers allocate and free around every draw, and glibc would
 // otherwise grow and trim its heap each frame). A host that tunes its heap

@@ -60,10 +60,11 @@ constexpr size_t StageCount = sizeof TextStageStates / sizeof TextStageStates[0]
 // back when it goes. Only changed values reach GL, at the next draw.
 class StateKeeper {
  public:
-  explicit StateKeeper(Device& d) : d_(d), fvf_(d.fvf), stride_(d.streamStride), base_(d.baseVertex) {
-    for (size_t i = 0; i < RenderCount; ++i) render_[i] = d.renderState[TextRenderStates[i].state];
-    for (size_t i = 0; i < StageCount; ++i) stage_[i] = d.stageState[TextStageStates[i].stage][TextStageStates[i].type];
-    texture_ = d.textures[0], stream_ = d.stream, indices_ = d.indices;
+  explicit StateKeeper(Device& d) : StateKeeper(d, d.State()) {}
+  StateKeeper(Device& d, const D3DState& s) : d_(d), fvf_(s.fvf), stride_(s.streamStride), base_(s.baseVertex) {
+    for (size_t i = 0; i < RenderCount; ++i) render_[i] = s.renderState[TextRenderStates[i].state];
+    for (size_t i = 0; i < StageCount; ++i) stage_[i] = s.stageState[TextStageStates[i].stage][TextStageStates[i].type];
+    texture_ = s.textures[0], stream_ = s.stream, indices_ = s.indices;
     for (IUnknownLike* held : {static_cast<IUnknownLike*>(texture_), static_cast<IUnknownLike*>(stream_),
                                static_cast<IUnknownLike*>(indices_)})
       if (held) held->AddRef();

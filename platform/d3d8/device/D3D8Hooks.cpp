@@ -14,6 +14,7 @@ struct FaultState {
   bool stageProgramForced = false;
   bool heapTuning = true;
   const D3DWindowBridge* bridge = nullptr;
+  D3DStateCheckReport stateCheck = nullptr;
 };
 
 FaultState& State() {
@@ -58,6 +59,9 @@ void ResetD3DFaults() {
   State().hardwareOverride = -1;
   State().stageProgramForced = false;
 }
+
+void SetD3DStateCheck(D3DStateCheckReport report) { State().stateCheck = report; }
+D3DStateCheckReport GetD3DStateCheck() { return State().stateCheck; }
 
 void SetD3DHeapTuning(bool on) { State().heapTuning = on; }
 bool IsD3DHeapTuning() { return State().heapTuning; }

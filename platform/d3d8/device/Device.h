@@ -3,12 +3,13 @@
 // device owns the context, its state cache and the one back-buffer surface.
 #pragma once
 
-#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/d3d8/d3d8.h"
+#include "platform/d3d8/device/DeviceState.h"
 #include "platform/d3d8/device/GlCache.h"
 #include "platform/d3d8/device/GlContext.h"
 #include "platform/d3d8/device/Pipeline.h"
@@ -19,12 +20,11 @@
 namespace D3D8Impl {
 
 class Direct3D;
-
-constexpr unsigned MaxStages = 4;
-constexpr unsigned MaxLights = 8;
+class StateCheck;
 
 class Device final : public RefCounted<IDirect3DDevice8> {
  public:
+  // Checks its state marks when the test hook asks (SetD3DStateCheck).
   Device(Direct3D* d3d, D3DDEVTYPE type, DWORD behaviour);
   ~Device() override;
   // Makes the context and the frame buffer; false when GL cannot serve.
@@ -90,6 +90,8 @@ class Device final : public RefCounted<IDirect3DDevice8> {
   // Pixels read back so far (locks and presents).
   uint64_t PixelsRead() const { return pixelsRead_; }
   GlCache& Cache() { return cache_; }
+  // The Direct3D state as set (for the font, which puts back what it changes).
+  const D3DState& State() const { return state_.Values(); }
   // Blends an 8-bit coverage image in colour at (x, y), clipped to clip (for the font).
   void DrawCoverage(const uint8_t* coverage, int width, int height, int x, int y, D3DCOLOR colour,
                     const RECT& clip);
@@ -104,37 +106,13 @@ class Device final : public RefCounted<IDirect3DDevice8> {
   void Forget(Attached* resource) { attached_.erase(resource); }
 
  private:
-  friend class Pipeline;
   HRESULT MakeFrameBuffer();
   void FreeFrameBuffer();
   bool ResolveSize(const D3DPRESENT_PARAMETERS& params, unsigned* width, unsigned* height) const;
   HRESULT Draw(D3DPRIMITIVETYPE type, unsigned primitiveCount, const uint8_t* vertices, unsigned stride,
                unsigned firstVertex, const void* indices, D3DFORMAT indexFormat, unsigned vertexCount,
                bool useBuffers, unsigned baseVertex, unsigned startIndex);
-  void InitialStates();
-  // Marks parts of the state changed for the next draw (Pipeline::Part).
-  void Touch(uint32_t parts) { pipeline_.dirty |= parts; }
 
- public:
-  // Direct3D state as set; read by the pipeline when drawing.
-  struct Light {
-    D3DLIGHT8 light{};
-    bool enabled = false;
-  };
-  DWORD renderState[D3DRS_COUNT] = {};
-  DWORD stageState[MaxStages][D3DTSS_COUNT] = {};
-  IDirect3DBaseTexture8* textures[MaxStages] = {};
-  D3DMATRIX world{}, view{}, projection{}, textureMatrix[MaxStages]{};
-  D3DVIEWPORT8 viewport{};
-  D3DMATERIAL8 material{};
-  std::map<DWORD, Light> lights;
-  DWORD fvf = 0;
-  VertexBuffer* stream = nullptr;
-  unsigned streamStride = 0;
-  IndexBuffer* indices = nullptr;
-  unsigned baseVertex = 0;
-
- private:
   Direct3D* d3d_;
   D3DDEVTYPE type_;
   DWORD behaviour_;
@@ -145,7 +123,9 @@ class Device final : public RefCounted<IDirect3DDevice8> {
   unsigned whiteTexture_ = 0, coverageTexture_ = 0;
   unsigned samplers_[MaxStages] = {};
   GlCache cache_;
+  DeviceState state_;
   Pipeline::Memo pipeline_;
+  std::unique_ptr<StateCheck> check_;  // only in tests
   // The layout of the vertex format last drawn, and the arrays last set up.
   VertexLayout layout_;
   DWORD layoutFvf_ = ~0u;  // never a vertex format (bit 0 is a shader handle's)

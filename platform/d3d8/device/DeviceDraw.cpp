@@ -105,7 +105,8 @@ uint32_t TexSets(const DWORD (*stages)[D3DTSS_COUNT]) {
 HRESULT Device::Draw(D3DPRIMITIVETYPE type, unsigned primitiveCount, const uint8_t* vertices, unsigned stride,
                      unsigned firstVertex, const void* indexData, D3DFORMAT indexFormat, unsigned vertexCount,
                      bool useBuffers, unsigned base, unsigned startIndex) {
-  if (fvf != layoutFvf_) layout_ = VertexLayout::Of(fvf), layoutFvf_ = fvf;
+  const D3DState& s = state_.Values();
+  if (s.fvf != layoutFvf_) layout_ = VertexLayout::Of(s.fvf), layoutFvf_ = s.fvf;
   const VertexLayout& layout = layout_;
   if (!layout.valid || stride < static_cast<unsigned>(layout.size)) return D3DERR_INVALIDCALL;
   uint64_t used = VertexCountOf(type, primitiveCount);
@@ -114,16 +115,19 @@ HRESULT Device::Draw(D3DPRIMITIVETYPE type, unsigned primitiveCount, const uint8
   bool indexed = indexFormat == D3DFMT_INDEX16 || indexFormat == D3DFMT_INDEX32;
   if (!indexed && firstVertex + used > vertexCount) return D3DERR_INVALIDCALL;
   context_.Activate();
-  Pipeline::Apply(*this, layout.pretransformed, layout.normalOffset >= 0, layout.diffuseOffset >= 0,
-                  layout.specularOffset >= 0);
+  Pipeline::Apply(state_,
+                  {cache_, pipeline_, programs_, samplers_, whiteTexture_, width_, height_, modulateAdd_},
+                  {layout.pretransformed, layout.normalOffset >= 0, layout.diffuseOffset >= 0,
+                   layout.specularOffset >= 0},
+                  check_.get());
 
   GlCache& gl = cache_;
-  if (useBuffers && stream && !layout.pretransformed) {
-    Buffer& data = stream->Data();
+  if (useBuffers && s.stream && !layout.pretransformed) {
+    Buffer& data = s.stream->Data();
     data.Bind(GL_ARRAY_BUFFER);
-    const ArraysKey key{fvf, stride, data.GlName(), TexSets(stageState), gl.Generation(), gl.BufferForgets()};
+    const ArraysKey key{s.fvf, stride, data.GlName(), TexSets(s.stageState), gl.Generation(), gl.BufferForgets()};
     if (!(key == arrays_)) {
-      SetArrays(gl, layout, stageState, nullptr, stride, nullptr);  // offsets into the bound buffer
+      SetArrays(gl, layout, s.stageState, nullptr, stride, nullptr);  // offsets into the bound buffer
       arrays_ = key;
     }
   } else {
@@ -131,22 +135,22 @@ HRESULT Device::Draw(D3DPRIMITIVETYPE type, unsigned primitiveCount, const uint8
     gl.BindBuffer(GL_ARRAY_BUFFER, 0);
     // GL reads the arrays during the draw call: one buffer serves every draw.
     if (layout.pretransformed) HomogeneousPositions(vertices, vertexCount, stride, screenPositions_);
-    SetArrays(gl, layout, stageState, vertices, stride, layout.pretransformed ? screenPositions_.data() : nullptr);
+    SetArrays(gl, layout, s.stageState, vertices, stride, layout.pretransformed ? screenPositions_.data() : nullptr);
   }
 
   const GLenum mode = ModeOf(type);
   if (!indexed) {
     glDrawArrays(mode, static_cast<GLint>(firstVertex), static_cast<GLsizei>(used));
   } else if (useBuffers) {
-    const bool wide = indices->Format() == D3DFMT_INDEX32;
+    const bool wide = s.indices->Format() == D3DFMT_INDEX32;
     const GLenum indexType = wide ? GL_UNSIGNED_INT : GL_UNSIGNED_SHORT;
     const size_t offset = size_t{startIndex} * (wide ? 4 : 2);
     if (layout.pretransformed) {
       gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-      glDrawElementsBaseVertex(mode, static_cast<GLsizei>(used), indexType, indices->Data().Bytes().data() + offset,
+      glDrawElementsBaseVertex(mode, static_cast<GLsizei>(used), indexType, s.indices->Data().Bytes().data() + offset,
                                static_cast<GLint>(base));
     } else {
-      indices->Data().Bind(GL_ELEMENT_ARRAY_BUFFER);
+      s.indices->Data().Bind(GL_ELEMENT_ARRAY_BUFFER);
       glDrawElementsBaseVertex(mode, static_cast<GLsizei>(used), indexType,
                                reinterpret_cast<const void*>(static_cast<uintptr_t>(offset)), static_cast<GLint>(base));
     }
@@ -161,10 +165,11 @@ HRESULT Device::Draw(D3DPRIMITIVETYPE type, unsigned primitiveCount, const uint8
 
 HRESULT Device::DrawPrimitive(D3DPRIMITIVETYPE type, unsigned startVertex, unsigned primitiveCount) {
   if (recording_) Record("DrawPrimitive(%u,%u,%u)", type, startVertex, primitiveCount);
-  if (!stream || streamStride == 0) return D3DERR_INVALIDCALL;
-  const auto& bytes = stream->Data().Bytes();
-  unsigned count = static_cast<unsigned>(bytes.size() / streamStride);
-  return Draw(type, primitiveCount, bytes.data(), streamStride, startVertex, nullptr, D3DFMT_UNKNOWN, count, true,
+  const D3DState& s = state_.Values();
+  if (!s.stream || s.streamStride == 0) return D3DERR_INVALIDCALL;
+  const auto& bytes = s.stream->Data().Bytes();
+  unsigned count = static_cast<unsigned>(bytes.size() / s.streamStride);
+  return Draw(type, primitiveCount, bytes.data(), s.streamStride, startVertex, nullptr, D3DFMT_UNKNOWN, count, true,
               0, 0);
 }
 
@@ -172,22 +177,23 @@ HRESULT Device::DrawIndexedPrimitive(D3DPRIMITIVETYPE type, unsigned minIndex, u
                                      unsigned startIndex, unsigned primitiveCount) {
   if (recording_)
     Record("DrawIndexedPrimitive(%u,%u,%u,%u,%u)", type, minIndex, numVertices, startIndex, primitiveCount);
-  if (!stream || streamStride == 0 || !indices) return D3DERR_INVALIDCALL;
-  const auto& bytes = stream->Data().Bytes();
-  uint64_t vertexCount = bytes.size() / streamStride;
-  bool wide = indices->Format() == D3DFMT_INDEX32;
-  uint64_t indexCount = indices->Data().Bytes().size() / (wide ? 4 : 2);
+  const D3DState& s = state_.Values();
+  if (!s.stream || s.streamStride == 0 || !s.indices) return D3DERR_INVALIDCALL;
+  const auto& bytes = s.stream->Data().Bytes();
+  uint64_t vertexCount = bytes.size() / s.streamStride;
+  bool wide = s.indices->Format() == D3DFMT_INDEX32;
+  uint64_t indexCount = s.indices->Data().Bytes().size() / (wide ? 4 : 2);
   uint64_t used = VertexCountOf(type, primitiveCount);
   if (startIndex + used > indexCount) return D3DERR_INVALIDCALL;
   // Every index read must land inside the vertex buffer. The largest index is
   // kept per range until the index data changes: first the whole buffer's,
   // and only when that is too large the drawn range's.
-  Buffer& data = indices->Data();
-  if (used && data.MaxIndex(wide, 0, indexCount) + uint64_t{baseVertex} >= vertexCount &&
-      data.MaxIndex(wide, startIndex, used) + uint64_t{baseVertex} >= vertexCount)
+  Buffer& data = s.indices->Data();
+  if (used && data.MaxIndex(wide, 0, indexCount) + uint64_t{s.baseVertex} >= vertexCount &&
+      data.MaxIndex(wide, startIndex, used) + uint64_t{s.baseVertex} >= vertexCount)
     return D3DERR_INVALIDCALL;
-  return Draw(type, primitiveCount, bytes.data(), streamStride, 0, nullptr, indices->Format(),
-              static_cast<unsigned>(vertexCount), true, baseVertex, startIndex);
+  return Draw(type, primitiveCount, bytes.data(), s.streamStride, 0, nullptr, s.indices->Format(),
+              static_cast<unsigned>(vertexCount), true, s.baseVertex, startIndex);
 }
 
 HRESULT Device::DrawPrimitiveUP(D3DPRIMITIVETYPE type, unsigned primitiveCount, const void* vertices,
@@ -218,71 +224,6 @@ HRESULT Device::DrawIndexedPrimitiveUP(D3DPRIMITIVETYPE type, unsigned minIndex,
     return D3DERR_INVALIDCALL;
   return Draw(type, primitiveCount, static_cast<const uint8_t*>(vertices), stride, 0, indexData, indexFormat,
               static_cast<unsigned>(limit), false, 0, 0);
-}
-
-void Device::DrawCoverage(const uint8_t* coverage, int w, int h, int x, int y, D3DCOLOR colour, const RECT& clip) {
-  if (w <= 0 || h <= 0 || !coverage) return;
-  context_.Activate();
-  if (!coverageTexture_) glGenTextures(1, &coverageTexture_);
-  glPushAttrib(GL_ALL_ATTRIB_BITS);
-  // Fixed-function texturing with the texture's own sampling, outside the cache.
-  glUseProgram(0);
-  glBindSampler(0, 0);
-  for (unsigned s = 1; s < MaxStages; ++s) {
-    glActiveTexture(GL_TEXTURE0 + s);
-    glDisable(GL_TEXTURE_2D);
-  }
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, coverageTexture_);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA8, w, h, 0, GL_ALPHA, GL_UNSIGNED_BYTE, coverage);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-  glEnable(GL_TEXTURE_2D);
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-  glDisable(GL_LIGHTING);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_ALPHA_TEST);
-  glDisable(GL_STENCIL_TEST);
-  glDisable(GL_COLOR_SUM);
-  for (GLenum e : {GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T, GL_TEXTURE_GEN_R, GL_TEXTURE_GEN_Q}) glDisable(e);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glBlendEquation(GL_FUNC_ADD);
-  int cx1 = std::max(0, static_cast<int>(clip.left)), cy1 = std::max(0, static_cast<int>(clip.top));
-  int cx2 = std::min(static_cast<int>(width_), static_cast<int>(clip.right));
-  int cy2 = std::min(static_cast<int>(height_), static_cast<int>(clip.bottom));
-  if (cx2 > cx1 && cy2 > cy1) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(cx1, cy1, cx2 - cx1, cy2 - cy1);
-    glViewport(0, 0, static_cast<GLsizei>(width_), static_cast<GLsizei>(height_));
-    glMatrixMode(GL_TEXTURE);
-    glLoadIdentity();
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glOrtho(0, width_, height_, 0, -1, 1);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
-    glDisableClientState(GL_NORMAL_ARRAY);
-    glDisableClientState(GL_SECONDARY_COLOR_ARRAY);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glColor4ub((colour >> 16) & 255, (colour >> 8) & 255, colour & 255, colour >> 24);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 0), glVertex2i(x, y);
-    glTexCoord2f(1, 0), glVertex2i(x + w, y);
-    glTexCoord2f(1, 1), glVertex2i(x + w, y + h);
-    glTexCoord2f(0, 1), glVertex2i(x, y + h);
-    glEnd();
-  }
-  glPopAttrib();
-  cache_.Invalidate();
 }
 
 }  // namespace D3D8Impl

@@ -84,7 +84,7 @@ int GlCache::CapIndex(unsigned cap) {
 void GlCache::Enable(unsigned cap, bool on) {
   int i = CapIndex(cap);
   if (i < 0) {
-    on ? glEnable(cap) : glDisable(cap);
+    if (!shadow_) on ? glEnable(cap) : glDisable(cap);
     return;
   }
   if (!Change(caps_[i], on)) return;

@@ -4,11 +4,14 @@
 // say so: Invalidate() after code that sets GL state directly, Forget*() before
 // deleting a texture or buffer (GL unbinds it and may reuse the name), and
 // AfterDraw() after a draw, which leaves current values and colour-tracked
-// material undefined.
+// material undefined. A shadow of the cache sends nothing: it tells what its
+// setters would have sent GL that GL does not already have (the state check).
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <string>
 
 #include "platform/d3d8/d3d8types.h"
 
@@ -19,6 +22,12 @@ class GlCache {
   static constexpr unsigned Units = 4;
   using Vec4 = std::array<float, 4>;
   using Mat4 = std::array<float, 16>;
+
+  // A copy that sends GL nothing: a setter that would send a value other
+  // than the one GL last got notes the value's name instead.
+  GlCache Shadow() const;
+  // The first value noted by a shadow ("" when none).
+  std::string Difference() const;
 
   // Every value unknown: the next setter sends.
   void Invalidate() { ++generation_; }
@@ -112,9 +121,25 @@ class GlCache {
   template <class T>
   bool Change(Slot<T>& slot, const T& value) {
     if (slot.generation == generation_ && slot.value == value) return false;
+    if (shadow_) [[unlikely]] {
+      // The first value other than the one GL last got (known or not) is noted.
+      if (noted_ < 0 && !Same(slot.value, value))
+        noted_ = reinterpret_cast<const char*>(&slot) - reinterpret_cast<const char*>(this);
+      return false;
+    }
     slot.value = value;
     slot.generation = generation_;
     return true;
+  }
+  // Equal, or the same bits (a NaN is the same as itself).
+  template <class T>
+  static bool Same(const T& a, const T& b) {
+    return a == b;
+  }
+  static bool Same(float a, float b) { return a == b || std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+  template <size_t N>
+  static bool Same(const std::array<float, N>& a, const std::array<float, N>& b) {
+    return a == b || std::bit_cast<std::array<uint32_t, N>>(a) == std::bit_cast<std::array<uint32_t, N>>(b);
   }
   template <class T>
   bool Known(const Slot<T>& slot) const {
@@ -145,6 +170,8 @@ class GlCache {
   static constexpr unsigned CapCount = 19;
   static int CapIndex(unsigned cap);
   void SetActive(unsigned unit);
+  bool shadow_ = false;
+  std::ptrdiff_t noted_ = -1;  // the first noted value's offset in the cache
 
   uint32_t generation_ = 1;
   uint32_t bufferForgets_ = 0;

@@ -9,8 +9,9 @@
 #include <GL/glext.h>
 
 #include "platform/d3d8/D3D8Hooks.h"
-#include "platform/d3d8/device/Device.h"
 #include "platform/d3d8/device/Pipeline.h"
+#include "platform/d3d8/device/Resources.h"
+#include "platform/d3d8/device/StagePrograms.h"
 
 namespace D3D8Impl {
 namespace {
@@ -167,45 +168,45 @@ void ApplyTextureMatrix(GlCache& gl, unsigned unit, const DWORD* t, const D3DMAT
 
 }  // namespace
 
-void Pipeline::ApplyStages(Device& d, bool pretransformed) {
-  GlCache& gl = d.cache_;
-  const unsigned active = ActiveStages(d);
-  d.pipeline_.activeStages = active;
+void Pipeline::ApplyStages(Reads<Part::Stages> rs, const Target& t, bool pretransformed) {
+  GlCache& gl = t.gl;
+  const StageTable& stages = rs.StageStates();
+  const unsigned active = ActiveStages(stages);
+  t.memo.activeStages = active;
   unsigned program = 0;
-  if (active && (Platform::IsD3DStageProgramForced() || StagePrograms::Needed(d.stageState, active, d.modulateAdd_)))
-    program = d.programs_.For(d.stageState, active, d.renderState[D3DRS_SPECULARENABLE] != 0);
+  if (active && (Platform::IsD3DStageProgramForced() || StagePrograms::Needed(stages, active, t.modulateAdd)))
+    program = t.programs.For(stages, active, rs[D3DRS_SPECULARENABLE] != 0);
   gl.UseProgram(program);
   // The factor is each unit's constant colour, for the combiners and the program alike.
-  const Vec4 factor = Colour(d.renderState[D3DRS_TEXTUREFACTOR]);
+  const Vec4 factor = Colour(rs[D3DRS_TEXTUREFACTOR]);
   for (unsigned s = 0; s < MaxStages; ++s) {
     if (s >= active) {
       for (GLenum e : {GL_TEXTURE_2D, GL_TEXTURE_GEN_S, GL_TEXTURE_GEN_T, GL_TEXTURE_GEN_R, GL_TEXTURE_GEN_Q})
         gl.EnableUnit(s, e, false);
       continue;
     }
-    const DWORD* t = d.stageState[s];
+    const DWORD* st = stages[s];
     gl.EnableUnit(s, GL_TEXTURE_2D, true);
-    ApplySampler(gl, s, d.samplers_[s], t);
+    ApplySampler(gl, s, t.samplers[s], st);
     gl.TexEnvColour(s, factor);
     if (!program) {
       gl.TexEnv(s, GL_TEXTURE_ENV_MODE, GL_COMBINE);
-      SetCombine(gl, s, false, t[D3DTSS_COLOROP], t[D3DTSS_COLORARG1], t[D3DTSS_COLORARG2], t[D3DTSS_COLORARG0]);
-      SetCombine(gl, s, true, t[D3DTSS_ALPHAOP], t[D3DTSS_ALPHAARG1], t[D3DTSS_ALPHAARG2], t[D3DTSS_ALPHAARG0]);
+      SetCombine(gl, s, false, st[D3DTSS_COLOROP], st[D3DTSS_COLORARG1], st[D3DTSS_COLORARG2], st[D3DTSS_COLORARG0]);
+      SetCombine(gl, s, true, st[D3DTSS_ALPHAOP], st[D3DTSS_ALPHAARG1], st[D3DTSS_ALPHAARG2], st[D3DTSS_ALPHAARG0]);
     }
-    ApplyTexGen(gl, s, pretransformed ? 0 : t[D3DTSS_TEXCOORDINDEX]);
-    ApplyTextureMatrix(gl, s, t, d.textureMatrix[s]);
+    ApplyTexGen(gl, s, pretransformed ? 0 : st[D3DTSS_TEXCOORDINDEX]);
+    ApplyTextureMatrix(gl, s, st, rs.TextureMatrix(s));
   }
 }
 
 // Every draw: a texture may have been set, or changed, since.
-void Pipeline::BindTextures(Device& d) {
-  GlCache& gl = d.cache_;
-  for (unsigned s = 0; s < d.pipeline_.activeStages; ++s) {
+void Pipeline::BindTextures(const D3DState& state, const Target& t) {
+  for (unsigned s = 0; s < t.memo.activeStages; ++s) {
     // SetTexture takes only the device's own textures; an empty stage reads as opaque white.
-    if (d.textures[s])
-      static_cast<Texture*>(d.textures[s])->Bind(gl, s);
+    if (state.textures[s])
+      static_cast<Texture*>(state.textures[s])->Bind(t.gl, s);
     else
-      gl.BindTexture(s, d.whiteTexture_);
+      t.gl.BindTexture(s, t.whiteTexture);
   }
 }
 

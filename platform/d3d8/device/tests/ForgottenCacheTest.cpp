@@ -36,6 +36,8 @@ std::string Difference(const std::vector<uint32_t>& a, const std::vector<uint32_
 }  // namespace
 
 TEST_F(DeviceTest, RandomCallsDrawAsWithTheCacheForgotten) {
+  // Every draw of the cached device also checks its state marks (d3d8_testing sets the check).
+  ASSERT_NE(Platform::GetD3DStateCheck(), nullptr);
   for (const Sequence& sequence : Sequences) {
     SCOPED_TRACE(testing::Message() << "seed " << sequence.seed);
     IDirect3DDevice8* devices[2] = {D3DTest::CreateOffscreenDevice(d3d, Width, Height),
