@@ -9,32 +9,20 @@
 
 #include "vocore/item/VoIBranch.h"
 #include "vocore/scene/VoICharacter.h"
-#include "vocore/vocore/VoClassDescItem.h"
+#include "vocore/testing/IdClassDesc.h"
 #include "vocore/vocore/VoMaster.h"
 
 namespace {
 
-class PluginDesc : public VoClassDescItem {
- public:
-  PluginDesc(unsigned long id, unsigned long parent) : id_(id), parent_(parent) {}
-  const char* ClassName() override { return "Plugin"; }
-  unsigned long ClassID() override { return id_; }
-  unsigned long ParentClassID() override { return parent_; }
-  VoIItem* Create(VoIBranch*) override { return nullptr; }
-
- private:
-  unsigned long id_, parent_;
-};
-
 struct Scene {
   VoMaster master;
-  std::vector<PluginDesc> plugins;
+  std::vector<VoTest::IdClassDesc> plugins;
   VoICharacter* character = nullptr;
   std::vector<VoIItem*> items;
   Scene() {
     master.Initialize(nullptr);
     for (unsigned long i = 0; i < 64; ++i) plugins.emplace_back(i == 63 ? 1062 : 1000 + i, i % 2 ? 34 : 36);
-    for (PluginDesc& desc : plugins) master.RegistClassDesc(&desc);
+    for (VoTest::IdClassDesc& desc : plugins) master.RegistClassDesc(&desc);
     character = static_cast<VoICharacter*>(master.CreateItem("Character", nullptr));
     VoIBranch* parent = static_cast<VoIBranch*>(master.CreateItem("Skelton", character));
     const char* kinds[] = {"Bone", "Locate", "Coordinate", "Polygon", "Material", "Note"};

@@ -2,25 +2,13 @@
 // with the lists, on every addition and on the clear.
 #include <gtest/gtest.h>
 
-#include "vocore/vocore/VoClassDescItem.h"
+#include "vocore/testing/IdClassDesc.h"
 #include "vocore/vocore/VoDescTable.h"
 
 namespace {
 
-class ChainDesc : public VoClassDescItem {
- public:
-  ChainDesc(unsigned long id, unsigned long parent) : id_(id), parent_(parent) {}
-  const char* ClassName() override { return "Chain"; }
-  unsigned long ClassID() override { return id_; }
-  unsigned long ParentClassID() override { return parent_; }
-  VoIItem* Create(VoIBranch*) override { return nullptr; }
-
- private:
-  unsigned long id_, parent_;
-};
-
 TEST(VoDescTable, IndexAndAnswersFollowEveryAddAndTheClear) {
-  ChainDesc child(300, 301), parent(301, 33), twin(300, 36);
+  VoTest::IdClassDesc child(300, 301), parent(301, 33), twin(300, 36);
   VoDescTable table;
   ASSERT_EQ(table.Add(&child), VoDescTable::Kind::Item);
   // The answer kept before the parent came does not outlive its coming.
